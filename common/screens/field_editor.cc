@@ -1,0 +1,141 @@
+#include "common/screens/field_editor.h"
+
+#include <string>
+
+#include "common/foundation/console.h"
+#include "common/foundation/keyboard.h"
+#include "common/screens/frame.h"
+#include "common/screens/settings.h"
+
+namespace qdx {
+
+namespace {
+
+// How long the editor sleeps between two polls while nothing is typed; the
+// cursor keeps blinking on the terminal meanwhile.
+constexpr int kIdleMs = 500;
+
+void showField(Context& cx) {
+  setColors(cx, cx.settings.backColor, cx.settings.textColor);
+  writeAt(cx, cx.fieldRow, cx.fieldColumn, cx.fieldText);
+}
+
+void showCursor(Context& cx, int cursorIndex) {
+  if (cx.fieldText.empty()) return;
+  unsigned char c = static_cast<unsigned char>(cx.fieldText[static_cast<std::size_t>(cursorIndex - 1)]);
+  if (c <= ' ') c = static_cast<unsigned char>(box::kShade);
+  setColors(cx, cx.settings.backColor + 16, cx.settings.textColor);
+  writeAt(cx, cx.fieldRow, cx.fieldColumn + cursorIndex - 1, std::string(1, static_cast<char>(c)));
+  placeCursor(cx, cx.fieldRow, cx.fieldColumn + cursorIndex - 1);
+}
+
+// Leaves the field: written in the normal colours, cursor on the next row.
+void finish(Context& cx) {
+  useNormalColors(cx);
+  writeAt(cx, cx.fieldRow, cx.fieldColumn, cx.fieldText);
+  newLine(cx);
+}
+
+}  // namespace
+
+void editField(Context& cx) {
+  std::string& text = cx.fieldText;
+  const int length = static_cast<int>(text.size());
+  int cursorIndex = 1;
+  bool redraw = true;
+  for (;;) {
+    if (redraw) {
+      showField(cx);
+      cx.exitKey = exitcode::kEnter;
+      redraw = false;
+    }
+    showCursor(cx, cursorIndex);
+    std::string k = readKey(cx);
+    if (k.empty()) {
+      idleForKey(cx, kIdleMs);
+      continue;
+    }
+    redraw = true;
+    if (k.size() >= 2 && k[0] == '\0') {
+      switch (k[1]) {
+        case 'O':  // End
+          if (cursorIndex == 1) {
+            text.replace(0, std::min<std::size_t>(3, text.size()), std::string("END").substr(0, std::min(3, length)));
+            cx.exitKey = exitcode::kEnter;
+            finish(cx);
+            return;
+          }
+          cursorIndex = length;
+          continue;
+        case 'G': cursorIndex = 1; continue;
+        case 'M':
+          if (cursorIndex < length) {
+            ++cursorIndex;
+            continue;
+          }
+          cx.exitKey = exitcode::kRightOut;
+          break;
+        case 'K':
+          if (cursorIndex > 1) {
+            --cursorIndex;
+            continue;
+          }
+          cx.exitKey = exitcode::kLeftOut;
+          break;
+        case 'H': cx.exitKey = exitcode::kUp; break;
+        case 'I': cx.exitKey = exitcode::kPgUp; break;
+        case 'P': cx.exitKey = exitcode::kDown; break;
+        case 'Q': cx.exitKey = exitcode::kPgDn; break;
+        case 'R':  // Ins
+          if (length > 0) text = text.substr(0, cursorIndex - 1) + " " + text.substr(cursorIndex - 1, length - cursorIndex);
+          continue;
+        case 'S':  // Del
+          if (length > 0) text = text.substr(0, cursorIndex - 1) + text.substr(cursorIndex) + " ";
+          continue;
+        default: cx.exitKey = exitcode::kEnter; break;
+      }
+      finish(cx);
+      return;
+    }
+    unsigned char c = static_cast<unsigned char>(k[0]);
+    if (c == 13) {
+      cx.exitKey = exitcode::kEnter;
+    } else if (c == 8) {
+      if (length > 0) text[static_cast<std::size_t>(cursorIndex - 1)] = ' ';
+      if (cursorIndex > 1) --cursorIndex;
+      else beep(cx);
+      continue;
+    } else if (c == 27 || c == '^') {
+      cx.exitKey = exitcode::kEscape;
+      useNormalColors(cx);
+      writeAt(cx, cx.fieldRow, cx.fieldColumn, " ");
+      newLine(cx);
+      return;
+    } else if (c == '@') {
+      cx.exitKey = exitcode::kAt;
+    } else if (c < ' ') {
+      cx.exitKey = c + 10;
+    } else if (c == '?') {
+      cx.exitKey = exitcode::kHelp;
+    } else {
+      if (length == 0) {
+        beep(cx);
+      } else {
+        text[static_cast<std::size_t>(cursorIndex - 1)] = static_cast<char>(c);
+        if (cursorIndex < length) ++cursorIndex;
+      }
+      continue;
+    }
+    finish(cx);
+    return;
+  }
+}
+
+void editFieldAt(Context& cx, int row, int column, const std::string& value, int width) {
+  cx.fieldRow = row;
+  cx.fieldColumn = column;
+  cx.fieldText = (value + std::string(static_cast<std::size_t>(width > 0 ? width : 0), ' ')).substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
+  editField(cx);
+}
+
+}  // namespace qdx
