@@ -11,11 +11,22 @@ function(qdx_target_options target)
   endif()
 endfunction()
 
-# qdx_program(NAME sources...): one executable of the suite, installed into the
-# suite's library folder where its siblings are.
+# qdx_program(NAME MAIN main.cc [SOURCES a.cc b.cc ...]): one executable of
+# the suite. Its SOURCES form the library NAME_program, which the tests link
+# so that they can run the program headless; MAIN holds only main().
 function(qdx_program name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(P "" "MAIN" "SOURCES" ${ARGN})
+  if(P_SOURCES)
+    add_library(${name}_program STATIC ${P_SOURCES})
+    target_link_libraries(${name}_program PUBLIC common qdx_host)
+    qdx_target_options(${name}_program)
+    set_property(GLOBAL APPEND PROPERTY QDX_PROGRAM_LIBS ${name}_program)
+  endif()
+  add_executable(${name} ${P_MAIN})
   target_link_libraries(${name} PRIVATE common qdx_host)
+  if(P_SOURCES)
+    target_link_libraries(${name} PRIVATE ${name}_program)
+  endif()
   qdx_target_options(${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${QDX_LIBEXEC_DIR})
 endfunction()
