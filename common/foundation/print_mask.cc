@@ -1,0 +1,187 @@
+#include "common/foundation/print_mask.h"
+
+#include "common/foundation/text_ops.h"
+
+namespace qdx {
+namespace {
+
+struct MaskField {
+  enum class Kind { Numeric, FixedText, AnyText } kind;
+  int width = 0;
+  int decimals = 0;
+  bool hasPoint = false;
+  bool dollars = false;
+  bool commas = false;
+};
+
+// A mask part: a run of literal characters or one field.
+struct MaskPart {
+  bool isField = false;
+  std::string literal;
+  MaskField field{MaskField::Kind::AnyText};
+};
+
+std::vector<MaskPart> parseMask(std::string_view mask) {
+  std::vector<MaskPart> parts;
+  auto addLiteral = [&parts](char c) {
+    if (parts.empty() || parts.back().isField) parts.push_back(MaskPart{});
+    parts.back().literal += c;
+  };
+  auto addField = [&parts](const MaskField& field) { parts.push_back(MaskPart{true, {}, field}); };
+
+  const std::size_t n = mask.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const char c = mask[i];
+    if (c == '#' || (c == '$' && i + 1 < n && mask[i + 1] == '$')) {
+      MaskField field{MaskField::Kind::Numeric};
+      const std::size_t start = i;
+      if (c == '$') {
+        field.dollars = true;
+        i += 2;
+      }
+      for (; i < n && (mask[i] == '#' || mask[i] == ','); ++i)
+        if (mask[i] == ',') field.commas = true;
+      if (i < n && mask[i] == '.') {
+        field.hasPoint = true;
+        for (++i; i < n && mask[i] == '#'; ++i) ++field.decimals;
+      }
+      field.width = static_cast<int>(i - start);
+      addField(field);
+    } else if (c == '\\') {
+      std::size_t j = i + 1;
+      while (j < n && mask[j] == ' ') ++j;
+      if (j < n && mask[j] == '\\') {
+        addField(MaskField{MaskField::Kind::FixedText, static_cast<int>(j - i + 1)});
+        i = j + 1;
+      } else {
+        addLiteral(c);
+        ++i;
+      }
+    } else if (c == '&') {
+      addField(MaskField{MaskField::Kind::AnyText});
+      ++i;
+    } else {
+      addLiteral(c);
+      ++i;
+    }
+  }
+  return parts;
+}
+
+// Adds one to a string of decimal digits.
+void incrementDigits(std::string& digits) {
+  std::size_t i = digits.size();
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i == 0)
+    digits.insert(digits.begin(), '1');
+  else
+    ++digits[i - 1];
+}
+
+std::string groupThousands(const std::string& digits) {
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string numericOutput(const MaskField& field, Num number) {
+  const DecimalValue d = decimalValue(number);
+  if (!d.finite) return "%" + trimLeft(numberText(number));
+
+  // The value rounded to the field's decimals, as the digits of a whole
+  // number of 10^-decimals units.
+  std::string units;
+  const int keep = d.pointPosition + field.decimals;
+  const int size = static_cast<int>(d.digits.size());
+  if (keep >= size) {
+    units = d.digits + std::string(static_cast<std::size_t>(keep - size), '0');
+  } else if (keep >= 0) {
+    units = d.digits.substr(0, static_cast<std::size_t>(keep));
+    if (d.digits[static_cast<std::size_t>(keep)] >= '5') incrementDigits(units);
+  }
+  const bool negative = d.negative && !units.empty();
+
+  const auto decimals = static_cast<std::size_t>(field.decimals);
+  std::string integerPart;
+  std::string fraction;
+  if (units.size() > decimals) {
+    integerPart = units.substr(0, units.size() - decimals);
+    fraction = units.substr(units.size() - decimals);
+  } else {
+    fraction = std::string(decimals - units.size(), '0') + units;
+  }
+  const bool zeroBeforePoint = integerPart.empty();
+  if (zeroBeforePoint) integerPart = "0";
+  if (field.commas) integerPart = groupThousands(integerPart);
+
+  const std::string sign = negative ? "-" : "";
+  const std::string dollar = field.dollars ? "$" : "";
+  const std::string tail = field.hasPoint ? "." + fraction : "";
+  const auto width = static_cast<std::size_t>(field.width);
+  std::string result = sign + dollar + integerPart + tail;
+  if (result.size() > width && zeroBeforePoint && field.hasPoint) {
+    const std::string shorter = sign + dollar + tail;
+    if (shorter.size() <= width) result = shorter;
+  }
+  if (result.size() > width) return "%" + result;
+  return std::string(width - result.size(), ' ') + result;
+}
+
+std::string fieldOutput(const MaskField& field, const MaskValue& value) {
+  if (field.kind == MaskField::Kind::Numeric)
+    return numericOutput(field, value.isText ? Num(valueOfText(value.text)) : value.number);
+  std::string text = value.isText ? value.text : numberText(value.number);
+  if (field.kind == MaskField::Kind::FixedText) text.resize(static_cast<std::size_t>(field.width), ' ');
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> formatMaskChunks(std::string_view mask, std::span<const MaskValue> values) {
+  const std::vector<MaskPart> parts = parseMask(mask);
+  std::vector<std::string> chunks;
+  bool hasField = false;
+  for (const MaskPart& part : parts) hasField = hasField || part.isField;
+  if (!hasField) {
+    // Nothing would consume a value: the mask once.
+    if (!mask.empty()) chunks.emplace_back(mask);
+    return chunks;
+  }
+
+  std::string pending;  // literals written since the last field
+  std::size_t next = 0;
+  for (;;) {
+    for (const MaskPart& part : parts) {
+      if (!part.isField) {
+        pending += part.literal;
+        continue;
+      }
+      if (next == values.size()) {
+        if (!pending.empty()) chunks.push_back(pending);
+        return chunks;
+      }
+      chunks.push_back(pending + fieldOutput(part.field, values[next++]));
+      pending.clear();
+    }
+    if (next == values.size()) {
+      if (!pending.empty()) chunks.push_back(pending);
+      return chunks;
+    }
+  }
+}
+
+std::string formatMask(std::string_view mask, std::span<const MaskValue> values) {
+  std::string out;
+  for (const std::string& chunk : formatMaskChunks(mask, values)) out += chunk;
+  return out;
+}
+
+std::string formatMask(std::string_view mask, std::initializer_list<MaskValue> values) {
+  return formatMask(mask, std::span<const MaskValue>(values.begin(), values.size()));
+}
+
+}  // namespace qdx
