@@ -40,7 +40,8 @@ bool HeadlessHost::refill() {
 }
 
 std::string HeadlessHost::pollKey() {
-  if (keys_.empty()) return {};
+  if (!released_ || keys_.empty()) return {};
+  released_ = false;
   std::string k = std::move(keys_.front());
   keys_.pop_front();
   return k;
@@ -51,6 +52,7 @@ void HeadlessHost::waitForKey(const Screen& screen, int /*timeoutMs*/) {
   if (keepScreens) screens.push_back(lastScreen);
   if (onWait) onWait(screen);
   if (!refill()) throw InputEnded{};
+  released_ = true;
 }
 
 int HeadlessHost::printerWrite(std::string_view bytes) {

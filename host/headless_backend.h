@@ -72,6 +72,10 @@ class HeadlessHost : public Host {
  private:
   bool refill();
   std::deque<std::string> keys_;
+  // Keys are typed when the program waits for one: each key becomes
+  // readable only after a wait, so every screen a clerk would see before a
+  // key is shown (and recorded) once.
+  bool released_ = false;
 };
 
 // How a headless run ended.

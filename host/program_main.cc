@@ -36,10 +36,12 @@ int programMain(const char* name, ProgramBody body) {
   try {
     body(*cx);
     closeAllFiles(*cx);
+    host->ended(cx->screen, false);
     host->shutdown();
     return 0;
   } catch (const ProgramEnd& end) {
     closeAllFiles(*cx);
+    if (end.next.empty()) host->ended(cx->screen, end.byError);
     host->shutdown();
     if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
     if (end.next.empty()) return end.byError ? 1 : 0;
@@ -49,6 +51,7 @@ int programMain(const char* name, ProgramBody body) {
     return 1;
   } catch (const InputEnded&) {
     closeAllFiles(*cx);
+    host->ended(cx->screen, false);
     host->shutdown();
     return 0;
   } catch (const std::exception& e) {

@@ -61,6 +61,11 @@ class Host {
   // Restores the terminal for good before the process ends.
   virtual void shutdown() = 0;
 
+  // The program has ended without starting another one (at the end of its
+  // input, through endProgram or an error report), showing `screen` last.
+  // The batch backend writes that screen to standard output.
+  virtual void ended(const Screen& /*screen*/, bool /*byError*/) {}
+
   // A backend may make a file operation fail with an error code; 0 lets it
   // go to the file system.
   virtual int fileFault(FileOp /*op*/, std::string_view /*name*/) { return 0; }
