@@ -7,7 +7,7 @@
 #include "common/foundation/screen.h"
 #include "common/screens/money.h"
 #include "programs/DAYSUMM/product_sales.h"
-#include "tests/DAYSUMM/report_fixture.h"
+#include "tests/daysumm/report_fixture.h"
 #include "tests/support/installation.h"
 
 namespace qdx::testing {
