@@ -121,6 +121,26 @@ TEST_F(DeliveryPlanner, EmptyScheduleTakesAFirstEntryAndEndWritesIt) {
   EXPECT_FLOAT_EQ(on.orders[0].quotedPrice, 3.459f);
 }
 
+// A schedule file of one record once gave room for 101 entries; the list
+// now keeps every entry added.
+TEST_F(DeliveryPlanner, EntriesPastTheOldRoomAreKept) {
+  writeCustomers(threeCustomers(), "");
+  writeScheduleFile({});
+  const int added = 130;
+  std::string keys;
+  for (int i = 1; i <= added; ++i) {
+    keys += std::to_string(i % 3 + 1) + "{Enter}" + std::to_string(i) + "{Enter}{Enter}{Enter}";
+    if (i % kPageEntries == 0) keys += "{Enter}";  // "Press ANY KEY to edit"
+  }
+  HeadlessResult r = run(keys + "END{Enter}{Enter}");
+  EXPECT_EQ(r.next, "MENUHUB");
+  ScheduleOnFile on = readScheduleFile();
+  ASSERT_EQ(on.orders.size(), static_cast<std::size_t>(added));
+  EXPECT_EQ(on.nextFreeRecord, added + 2);
+  EXPECT_EQ(on.orders.back().customerRecord, added % 3 + 2);
+  EXPECT_EQ(on.orders.back().orderedAmount, std::to_string(added) + " ");
+}
+
 TEST_F(DeliveryPlanner, BlankAmountIsListedAndWrittenBackAsFill) {
   writeCustomers(threeCustomers(), "");
   writeScheduleFile({{2, "01/10/25", "    ", 0.0f}});
