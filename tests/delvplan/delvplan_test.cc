@@ -214,6 +214,8 @@ TEST_F(DeliveryPlanner, EscInTheAmountKeepsTheOldAmount) {
   writeScheduleFile(ordersFor({2}));
   run("{Enter}99{Esc}");
   EXPECT_EQ(session->cx.fieldColumn, 2);  // back at the customer field
+  run("{Enter}{Enter}{Esc}");
+  EXPECT_EQ(session->cx.fieldColumn, 24);  // ESC in the date: back at the amount
   run("{Enter}99{Esc}END{Enter}{Enter}");
   EXPECT_EQ(readScheduleFile().orders.at(0).orderedAmount, "150 ");
 }
