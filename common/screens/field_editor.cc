@@ -11,32 +11,43 @@ namespace qdx {
 
 namespace {
 
-// How long the editor sleeps between two polls while nothing is typed; the
-// cursor keeps blinking on the terminal meanwhile.
-constexpr int kIdleMs = 500;
-
-void showField(Context& cx) {
-  setColors(cx, cx.settings.backColor, cx.settings.textColor);
-  writeAt(cx, cx.fieldRow, cx.fieldColumn, cx.fieldText);
-}
-
 void showCursor(Context& cx, int cursorIndex) {
   if (cx.fieldText.empty()) return;
   unsigned char c = static_cast<unsigned char>(cx.fieldText[static_cast<std::size_t>(cursorIndex - 1)]);
   if (c <= ' ') c = static_cast<unsigned char>(box::kShade);
+  showFieldCursor(cx, cursorIndex, std::string(1, static_cast<char>(c)));
+}
+
+}  // namespace
+
+void showFieldReversed(Context& cx) {
+  setColors(cx, cx.settings.backColor, cx.settings.textColor);
+  writeAt(cx, cx.fieldRow, cx.fieldColumn, cx.fieldText);
+}
+
+void showFieldCursor(Context& cx, int cursorIndex, std::string_view shown) {
   setColors(cx, cx.settings.backColor + 16, cx.settings.textColor);
-  writeAt(cx, cx.fieldRow, cx.fieldColumn + cursorIndex - 1, std::string(1, static_cast<char>(c)));
+  if (!shown.empty()) writeAt(cx, cx.fieldRow, cx.fieldColumn + cursorIndex - 1, shown);
   placeCursor(cx, cx.fieldRow, cx.fieldColumn + cursorIndex - 1);
 }
 
-// Leaves the field: written in the normal colours, cursor on the next row.
-void finish(Context& cx) {
+void finishField(Context& cx) {
   useNormalColors(cx);
   writeAt(cx, cx.fieldRow, cx.fieldColumn, cx.fieldText);
   newLine(cx);
 }
 
-}  // namespace
+void insertFieldBlank(std::string& text, int cursorIndex) {
+  const int length = static_cast<int>(text.size());
+  if (cursorIndex < 1 || cursorIndex > length) return;
+  text = text.substr(0, cursorIndex - 1) + " " + text.substr(cursorIndex - 1, length - cursorIndex);
+}
+
+void deleteFieldChar(std::string& text, int cursorIndex) {
+  const int length = static_cast<int>(text.size());
+  if (cursorIndex < 1 || cursorIndex > length) return;
+  text = text.substr(0, cursorIndex - 1) + text.substr(cursorIndex) + " ";
+}
 
 void editField(Context& cx) {
   std::string& text = cx.fieldText;
@@ -45,14 +56,14 @@ void editField(Context& cx) {
   bool redraw = true;
   for (;;) {
     if (redraw) {
-      showField(cx);
+      showFieldReversed(cx);
       cx.exitKey = exitcode::kEnter;
       redraw = false;
     }
     showCursor(cx, cursorIndex);
     std::string k = readKey(cx);
     if (k.empty()) {
-      idleForKey(cx, kIdleMs);
+      idleForKey(cx, kFieldIdleMs);
       continue;
     }
     redraw = true;
@@ -62,7 +73,7 @@ void editField(Context& cx) {
           if (cursorIndex == 1) {
             text.replace(0, std::min<std::size_t>(3, text.size()), std::string("END").substr(0, std::min(3, length)));
             cx.exitKey = exitcode::kEnter;
-            finish(cx);
+            finishField(cx);
             return;
           }
           cursorIndex = length;
@@ -87,14 +98,14 @@ void editField(Context& cx) {
         case 'P': cx.exitKey = exitcode::kDown; break;
         case 'Q': cx.exitKey = exitcode::kPgDn; break;
         case 'R':  // Ins
-          if (length > 0) text = text.substr(0, cursorIndex - 1) + " " + text.substr(cursorIndex - 1, length - cursorIndex);
+          insertFieldBlank(text, cursorIndex);
           continue;
         case 'S':  // Del
-          if (length > 0) text = text.substr(0, cursorIndex - 1) + text.substr(cursorIndex) + " ";
+          deleteFieldChar(text, cursorIndex);
           continue;
         default: cx.exitKey = exitcode::kEnter; break;
       }
-      finish(cx);
+      finishField(cx);
       return;
     }
     unsigned char c = static_cast<unsigned char>(k[0]);
@@ -126,7 +137,7 @@ void editField(Context& cx) {
       }
       continue;
     }
-    finish(cx);
+    finishField(cx);
     return;
   }
 }

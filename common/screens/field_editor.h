@@ -15,6 +15,9 @@
 // colours) and the rest stays in reverse video.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "common/foundation/context.h"
 
 namespace qdx {
@@ -42,5 +45,25 @@ void editField(Context& cx);
 // Sets up and edits one field: fieldRow, fieldColumn and fieldText (the
 // value padded or cut to `width`) are set, then editField runs.
 void editFieldAt(Context& cx, int row, int column, const std::string& value, int width);
+
+// The steps of editField that a program's own variant of the editor shares,
+// so that both look and leave a field alike.
+//
+// How long the editor sleeps between two polls while nothing is typed.
+inline constexpr int kFieldIdleMs = 500;
+// Writes fieldText at (fieldRow, fieldColumn) in reverse video.
+void showFieldReversed(Context& cx);
+// Writes `shown` blinking in reverse video in the field's cell
+// `cursorIndex` (1-based; one past the end is allowed) and puts the cursor
+// there. An empty `shown` only places the cursor.
+void showFieldCursor(Context& cx, int cursorIndex, std::string_view shown);
+// Leaves the field: fieldText in the normal colours, cursor at column 1 of
+// the row below.
+void finishField(Context& cx);
+// Ins and Del on a field text of fixed width: a blank inserted at
+// `cursorIndex` (the last character dropped), or the character there removed
+// (a blank appended). An index outside the text leaves it unchanged.
+void insertFieldBlank(std::string& text, int cursorIndex);
+void deleteFieldChar(std::string& text, int cursorIndex);
 
 }  // namespace qdx

@@ -29,6 +29,21 @@ std::string titleOf(const std::string& record) {
   return end == std::string::npos ? record : record.substr(0, end);
 }
 
+// Characters 3-4 and 5-6 of the settings record as the normal colours;
+// equal numbers give 7 on 0.
+void takeNormalColors(ProgramSettings& s, const std::string& settings) {
+  s.textColor = colourNumber(settings.substr(2, 2));
+  s.backColor = colourNumber(settings.substr(4, 2));
+  if (s.textColor == s.backColor) {
+    s.textColor = 7;
+    s.backColor = 0;
+  }
+  // Colours beyond the screen's ranges would make every later colour change
+  // fail; keep them in range.
+  if (s.textColor > 31) s.textColor = 7;
+  if (s.backColor > 7) s.backColor &= 7;
+}
+
 }  // namespace
 
 void useNormalColors(Context& cx) { setColors(cx, cx.settings.textColor, cx.settings.backColor); }
@@ -44,16 +59,7 @@ void loadSettings(Context& cx) {
 
   char drive = settings[1];
   s.dataDrive = (drive >= 'A' && drive <= 'F') ? std::string{drive, ':'} : std::string();
-  s.textColor = colourNumber(settings.substr(2, 2));
-  s.backColor = colourNumber(settings.substr(4, 2));
-  if (s.textColor == s.backColor) {
-    s.textColor = 7;
-    s.backColor = 0;
-  }
-  // Colours beyond the screen's ranges would make every later colour change
-  // fail; keep them in range.
-  if (s.textColor > 31) s.textColor = 7;
-  if (s.backColor > 7) s.backColor &= 7;
+  takeNormalColors(s, settings);
   useNormalColors(cx);
   clearScreen(cx);
 
@@ -64,6 +70,17 @@ void loadSettings(Context& cx) {
   s.titleColumn = static_cast<int>((80 - static_cast<int>(s.titleLines[0].size())) * 0.5);
   closeFile(cx, 1);
   s.blanks50 = std::string(50, ' ');
+}
+
+void loadNormalColors(Context& cx, ShareMode share) {
+  closeFile(cx, 1);
+  openRecordFile(cx, 1, "CONTROL.QDX", kControlRecordLength, share);
+  Field record;
+  defineLayout(cx, 1, {{kControlRecordLength, &record}});
+  readRecord(cx, 1, 1);
+  takeNormalColors(cx.settings, record.text());
+  setColors(cx, cx.settings.textColor, cx.settings.backColor, cx.settings.backColor);
+  closeFile(cx, 1);
 }
 
 }  // namespace qdx

@@ -20,4 +20,11 @@ void loadSettings(Context& cx);
 // The normal colours of the settings.
 void useNormalColors(Context& cx);
 
+// The start-up of the programs that do without the frame: only the normal
+// colours are taken from record 1 of the control file (opened on channel 1
+// with `share`, closed again), by the same rule as loadSettings, and set
+// with the border equal to the background. Nothing else of cx.settings
+// changes and the screen is not cleared.
+void loadNormalColors(Context& cx, ShareMode share);
+
 }  // namespace qdx
