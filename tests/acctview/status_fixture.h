@@ -167,4 +167,35 @@ class Installation {
   Context cx_;
 };
 
+// Rows `from` to `to` of a screen dump, each without its trailing blanks,
+// joined by line ends: the part of a screen a golden text states.
+inline std::string screenRows(const std::string& screen, int from, int to) {
+  std::string out;
+  for (int r = from; r <= to; ++r) {
+    std::string row = rowOf(screen, r);
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    out += row + "\n";
+  }
+  return out;
+}
+
+// The printer output as lines (CR LF ends), each without trailing blanks.
+inline std::vector<std::string> printedLines(const std::string& printed) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : printed) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace qdx::testing::status
