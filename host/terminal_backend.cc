@@ -161,6 +161,17 @@ class TerminalHost final : public Host {
     ::meta(stdscr, TRUE);
     ::nodelay(stdscr, TRUE);  // the waiting is done in poll()
     ::set_escdelay(25);       // ESC alone arrives at once, not after a second
+    // Terminals and multiplexers disagree on Home and End (and a few keys):
+    // accept the common spellings besides the terminal description's own.
+    static constexpr struct {
+      const char* sequence;
+      int key;
+    } kExtraKeys[] = {
+        {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+        {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+    };
+    for (const auto& extra : kExtraKeys)
+      if (::key_defined(extra.sequence) == 0) ::define_key(extra.sequence, extra.key);
     if (::has_colors()) {
       ::start_color();
       colour_ = true;

@@ -27,6 +27,7 @@ void placeCursor(Context& cx, int row, int column, int visible, const Where& whe
   }
   cx.screen.row = row;
   cx.screen.column = column;
+  cx.screen.wrapPending = false;
   if (visible >= 0) cx.screen.cursorVisible = visible == 1;
 }
 
@@ -44,6 +45,7 @@ void clearScreen(Context& cx) {
     for (auto& cell : row) cell = Cell{' ', static_cast<std::uint8_t>(cx.screen.fg), static_cast<std::uint8_t>(cx.screen.bg)};
   cx.screen.row = 1;
   cx.screen.column = 1;
+  cx.screen.wrapPending = false;
 }
 
 void setTextMode(Context& cx) {
@@ -66,6 +68,10 @@ int screenCharAt(const Context& cx, int row, int column) {
 
 void newLine(Context& cx) {
   Screen& s = cx.screen;
+  if (s.wrapPending) {
+    s.wrapPending = false;
+    return;
+  }
   s.column = 1;
   if (s.row >= kScreenRows) {
     scrollUp(s);
@@ -77,6 +83,7 @@ void newLine(Context& cx) {
 
 void putChars(Context& cx, std::string_view text) {
   Screen& s = cx.screen;
+  if (!text.empty()) s.wrapPending = false;
   for (char c : text) {
     if (s.column > kScreenColumns) newLine(cx);
     s.at(s.row, s.column) = Cell{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(s.fg), static_cast<std::uint8_t>(s.bg)};
@@ -86,8 +93,12 @@ void putChars(Context& cx, std::string_view text) {
   // on the last row, which must not scroll the screen just because its last
   // cell was written.
   if (s.column > kScreenColumns) {
-    if (s.row < kScreenRows) newLine(cx);
-    else s.column = kScreenColumns;
+    if (s.row < kScreenRows) {
+      newLine(cx);
+      s.wrapPending = true;
+    } else {
+      s.column = kScreenColumns;
+    }
   }
 }
 

@@ -29,6 +29,10 @@ struct Screen {
   bool cursorVisible = true;
   int fg = 7;  // current colours
   int bg = 0;
+  // Set when the last character written filled column 80 and the cursor
+  // moved on to the next row: a line end right after it is absorbed, so an
+  // 80-character line takes one row.
+  bool wrapPending = false;
 
   Cell& at(int r, int c) { return cells[r - 1][c - 1]; }
   const Cell& at(int r, int c) const { return cells[r - 1][c - 1]; }

@@ -59,6 +59,17 @@ TEST_F(ScreenOutput, AnItemThatDoesNotFitStartsTheNextLine) {
   EXPECT_EQ(row(cx, 6).substr(0, 12), "ITEMS     12");
 }
 
+TEST_F(ScreenOutput, AFullLineTakesOneRow) {
+  printItems(cx, kToScreen, {std::string(80, 'A')});
+  printItems(cx, kToScreen, {"B"});
+  EXPECT_EQ(row(cx, 2).substr(0, 1), "B");
+  // A longer item is broken at column 80 and goes on on the next row.
+  placeCursor(cx, 5, 1);
+  printItems(cx, kToScreen, {std::string(85, 'C')});
+  EXPECT_EQ(row(cx, 6).substr(0, 6), "CCCCC ");
+  EXPECT_EQ(cursorRow(cx), 7);
+}
+
 TEST_F(ScreenOutput, MaskRepeatsWhenValuesOutrunFields) {
   printMasked(cx, kToScreen, "## & ", {1, "A", 2});
   EXPECT_EQ(row(cx, 1).substr(0, 8), " 1 A  2 ");
