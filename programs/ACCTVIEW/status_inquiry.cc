@@ -20,6 +20,7 @@
 #include "common/screens/fuel_projection.h"
 #include "common/screens/leave.h"
 #include "common/screens/order_entry.h"
+#include "common/screens/popup_utilities.h"
 #include "common/screens/runtime_error.h"
 #include "common/screens/settings.h"
 #include "programs/ACCTVIEW/status_dates.h"
@@ -36,12 +37,8 @@ constexpr char kCustomerPrompt[] = "ENTER CUSTOMER #,PHONE #, NAME or 0 to EXIT"
 
 // Ctrl-P: the desk utilities (adding machine, calendar, note pad,
 // typewriter, shell, colours) open here over the interrupted field; the
-// calendar moves inquiry.projection.calendar. Until they are linked into
-// the program, Ctrl-P leaves the field to be edited again as it was.
-void openDeskUtilities(Context& cx, StatusInquiry& inquiry) {
-  (void)cx;
-  (void)inquiry;
-}
+// calendar moves inquiry.projection.calendar.
+void openDeskUtilities(Context& cx, StatusInquiry& inquiry) { showPopUpMenu(cx, inquiry.projection.calendar); }
 
 // The two-digit year of a year value, as dates are typed.
 std::string twoDigits(int yy) {
