@@ -88,9 +88,7 @@ void BM_SummaryReportOnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_SummaryReportOnScreen)->Unit(benchmark::kMillisecond);
 
-void BM_DetailReportToPrinter(benchmark::State& state) {
-  runReport(state, "P{Enter}" + kRange + "D{Enter}" + kLeave);
-}
+void BM_DetailReportToPrinter(benchmark::State& state) { runReport(state, "P{Enter}" + kRange + "D{Enter}" + kLeave); }
 BENCHMARK(BM_DetailReportToPrinter)->Unit(benchmark::kMillisecond);
 
 void BM_DetailReportOnScreen(benchmark::State& state) {
@@ -110,8 +108,8 @@ std::vector<TruckEntry> monthOfEntries() {
   std::mt19937 random(7);
   std::vector<TruckEntry> entries;
   for (int i = 0; i < kFullFile; ++i)
-    entries.push_back({1 + static_cast<int>(random() % 12), truckDateKey("12/" + std::to_string(10 + random() % 20) + "/91"),
-                       i + 2});
+    entries.push_back(
+        {1 + static_cast<int>(random() % 12), truckDateKey("12/" + std::to_string(10 + random() % 20) + "/91"), i + 2});
   return entries;
 }
 

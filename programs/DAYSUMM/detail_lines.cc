@@ -6,11 +6,9 @@ namespace qdx {
 
 namespace {
 
-constexpr char kScreenLine[] =
-    "#### \\                    \\ \\      \\ & ####.# ######.## ####.## ###.## ###.##";
+constexpr char kScreenLine[] = "#### \\                    \\ \\      \\ & ####.# ######.## ####.## ###.## ###.##";
 // The printer's tax column is one wider, under its wider heading.
-constexpr char kPrinterLine[] =
-    "#### \\                    \\ \\      \\ & ####.# ######.## ####.##  ###.## ###.##";
+constexpr char kPrinterLine[] = "#### \\                    \\ \\      \\ & ####.# ######.## ####.##  ###.## ###.##";
 
 }  // namespace
 
@@ -37,8 +35,7 @@ void startPrinterPage(Context& cx, const ReportSettings& settings, int& printedL
 }
 
 void countDetailLine(Context& cx, Out out, const ReportSettings& settings, int& printedLines) {
-  if (out.kind == Out::Kind::Printer && printedLines > kPrinterPageLines)
-    startPrinterPage(cx, settings, printedLines);
+  if (out.kind == Out::Kind::Printer && printedLines > kPrinterPageLines) startPrinterPage(cx, settings, printedLines);
   ++printedLines;
 }
 

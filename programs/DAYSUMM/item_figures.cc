@@ -1,6 +1,5 @@
 #include "programs/DAYSUMM/item_figures.h"
 
-#include "common/foundation/number_text.h"
 
 namespace qdx {
 

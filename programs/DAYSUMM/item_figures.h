@@ -41,9 +41,9 @@ struct ItemFigures {
   int displayNumber = 0;     // the customer number
   std::string customerName;  // 30 characters, control characters blanked
   std::string ticket;
-  char displayType = 'I';    // the item's type, A shown as I
+  char displayType = 'I';  // the item's type, A shown as I
   float lineGallons = 0.0f;
-  double lineAmount = 0.0;   // negated for a payment
+  double lineAmount = 0.0;  // negated for a payment
   float lineTax = 0.0f;
   float lineDieselTax = 0.0f;
   float costPerGallon = 0.0f;

@@ -69,9 +69,9 @@ void writeProductSales(Context& cx, Out out, ProductSums& sums, int channel) {
     const Field* rates[] = {&product.taxRate1, &product.taxRate2, &product.taxRate3, &product.taxRate4};
     float taxes[4];
     for (int k = 0; k < 4; ++k) taxes[k] = taxFor(rates[k]->text(), s.productQuantity, s.productAmount);
-    printMasked(cx, out, kProductLine,
-                {product.productName.text(), s.productQuantity, s.productAmount, taxes[0], taxes[1], taxes[2],
-                 taxes[3]});
+    printMasked(
+        cx, out, kProductLine,
+        {product.productName.text(), s.productQuantity, s.productAmount, taxes[0], taxes[1], taxes[2], taxes[3]});
   }
   closeFile(cx, channel);
 }

@@ -20,9 +20,7 @@ auto orderOf(const DateParts& d) { return std::tuple(fullYear(d.year), d.month, 
 
 }  // namespace
 
-DateParts datePartsOf(std::string_view date) {
-  return DateParts{partOf(date, 1), partOf(date, 4), partOf(date, 7)};
-}
+DateParts datePartsOf(std::string_view date) { return DateParts{partOf(date, 1), partOf(date, 4), partOf(date, 7)}; }
 
 bool inDateRange(const DateParts& date, const DateParts& first, const DateParts& last) {
   return !(orderOf(date) < orderOf(first)) && !(orderOf(last) < orderOf(date));

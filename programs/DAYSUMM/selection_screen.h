@@ -13,12 +13,12 @@ namespace qdx {
 
 // ReportSettings: the answers of one report.
 struct ReportSettings {
-  std::string outputTarget = "S";   // "P" prints; any other character shows
-  std::string startDate;            // as normalised by checkDate
-  std::string endDate;              // as typed
+  std::string outputTarget = "S";  // "P" prints; any other character shows
+  std::string startDate;           // as normalised by checkDate
+  std::string endDate;             // as typed
   std::string useCustomerList = "N";
-  std::string reportType = "D";     // "D" detail, "T" truck quantities, else summary
-  std::string customerListName;     // the list file, when useCustomerList is "Y"
+  std::string reportType = "D";  // "D" detail, "T" truck quantities, else summary
+  std::string customerListName;  // the list file, when useCustomerList is "Y"
   DateParts first;
   DateParts last;
 };

@@ -24,9 +24,7 @@ int truckWanted(Context& cx) {
 }
 
 // Items of the types that do not move fuel on or off a truck.
-bool movesNoFuel(char type) {
-  return type == 'P' || type == 'S' || type == 'C' || type == 'F' || type == 'B';
-}
+bool movesNoFuel(char type) { return type == 'P' || type == 'S' || type == 'C' || type == 'F' || type == 'B'; }
 
 void writeTruckStart(Context& cx, Out out, int truck) {
   if (out.kind == Out::Kind::Screen) {

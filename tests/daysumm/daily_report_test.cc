@@ -64,7 +64,7 @@ TEST_F(DailyReportTest, ChoiceOfItemsByRange) {
   } cases[] = {
       {"12/01/91", "11/30/91", {}},                        // an empty range
       {"12/01/91", "12/01/91", {"DEC01"}},                 // equal ends: that day
-      {"113091  ", "12/01/91", {"NOV30", "DEC01"}},       // the start date normalised
+      {"113091  ", "12/01/91", {"NOV30", "DEC01"}},        // the start date normalised
       {"12/01/99", "01/31/00", {"DEC01-99", "JAN31-00"}},  // across the century
   };
   for (const Case& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(DailyReportTest, OutputAndReportTypeAnswers) {
     const char *output, *type;
     bool printed, detail;
   } cases[] = {
-      {"s", "", false, true}, {"F", "", false, true}, {"p", "", true, true},
+      {"s", "", false, true},  {"F", "", false, true},  {"p", "", true, true},
       {"P", "S", true, false}, {"P", "d", true, false}, {"P", "X", true, false},
   };
   for (const Case& c : cases) {
@@ -121,11 +121,11 @@ TEST_F(DailyReportTest, CustomerList) {
     const char* list;
     std::vector<std::string> tickets;
   } cases[] = {
-      {"y", {"INV1001", "CHK77", "SVC12", "BIGCUST"}},      // only "Y" asks for a list
+      {"y", {"INV1001", "CHK77", "SVC12", "BIGCUST"}},  // only "Y" asks for a list
       {"Y{Enter}BEST", {"CHK77", "SVC12"}},
       {"Y{Enter}EMPTY", {}},
       {"Y{Enter}NOSUCH", {"INV1001", "CHK77", "SVC12", "BIGCUST"}},  // cannot be opened: all customers
-      {"Y{Enter}", {"CHK77", "SVC12", "BIGCUST"}},           // CUSTOMER.SRT, read to its end
+      {"Y{Enter}", {"CHK77", "SVC12", "BIGCUST"}},                   // CUSTOMER.SRT, read to its end
   };
   for (const Case& c : cases) {
     run(keysOf({"P", "12/01/91", "12/31/91", c.list}) + kLeave);
@@ -140,15 +140,18 @@ TEST_F(DailyReportTest, CustomerList) {
 
 TEST_F(DailyReportTest, PrinterPagesOf55And54Lines) {
   std::vector<TestItem> many;
-  for (int i = 1; i <= 120; ++i) many.push_back({2, "12/15/91", 'D', 10, 10, 0, 1, 0, 0, "01", "T" + std::to_string(i)});
+  for (int i = 1; i <= 120; ++i)
+    many.push_back({2, "12/15/91", 'D', 10, 10, 0, 1, 0, 0, "01", "T" + std::to_string(i)});
   items(many);
   run(keysOf({"P"}) + kLeave);
   // Each page: the heading's three lines, then its detail lines.
   std::vector<std::string> lines = printedLines();
   std::vector<int> perPage;
   for (const std::string& line : lines) {
-    if (line == "\f") perPage.push_back(0);
-    else if (perPage.empty()) perPage.push_back(0);
+    if (line == "\f")
+      perPage.push_back(0);
+    else if (perPage.empty())
+      perPage.push_back(0);
     if (line.size() > 40 && line.substr(0, 5) == "   1 ") ++perPage.back();
   }
   EXPECT_EQ(perPage, (std::vector<int>{55, 54, 11}));
@@ -168,6 +171,15 @@ TEST_F(DailyReportTest, ExactlyFiftyFiveItemsPutTheTotalsOnAFreshPage) {
   EXPECT_EQ(lines[59], std::string(23, ' ') + "DAYS TRANSACTION REPORT");
   EXPECT_EQ(lines[62], std::string(35, ' ') + "========== ");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 1);
+}
+
+TEST_F(DailyReportTest, APrinterNotReadyIsRetriedAfterEnter) {
+  items(smallDay());
+  run(keysOf({"P"}) + "{Enter}" + kLeave, [](HeadlessHost& host) { host.printerFailures = 1; });
+  EXPECT_TRUE(contains(screenWith("PROBLEM WITH YOUR PRINTER"), "*** THERE IS A PROBLEM WITH YOUR PRINTER,PLEASE FIX"));
+  EXPECT_EQ(printedLines()[0], std::string(23, ' ') + "DAYS TRANSACTION REPORT");
+  EXPECT_EQ(printedTickets(), (std::vector<std::string>{"INV1001", "CHK77", "SVC12", "BIGCUST"}));
+  EXPECT_EQ(session->last.next, "MENUHUB");
 }
 
 TEST_F(DailyReportTest, StartDateAnswers) {

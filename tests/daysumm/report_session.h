@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,8 +50,7 @@ class DailyReportTest : public ::testing::Test {
   DailyReportTest() {
     writeControlFile(" C0701", {"FUEL OFFICE INC"});
     InstallationWriter w;
-    w.products({{'D', "FUEL OIL #2", ".05"}, {'K', "KEROSENE", "0.02G"}, {'S', "SERVICE", ".06"},
-                {'I', "OTHER", ""}});
+    w.products({{'D', "FUEL OIL #2", ".05"}, {'K', "KEROSENE", "0.02G"}, {'S', "SERVICE", ".06"}, {'I', "OTHER", ""}});
     std::vector<std::string> names;
     for (int i = 1; i <= 12; ++i) names.push_back("CUSTOMER " + std::to_string(i));
     names[0] = "SMITH JOHN";
@@ -62,9 +62,11 @@ class DailyReportTest : public ::testing::Test {
     InstallationWriter().items(list, header);
   }
 
-  HeadlessResult run(const std::string& keys) {
+  // A fresh program run with `keys`; `setUp` may prepare the host first.
+  HeadlessResult run(const std::string& keys, const std::function<void(HeadlessHost&)>& setUp = nullptr) {
     session = std::make_unique<Session>();
     session->host.keepScreens = true;
+    if (setUp) setUp(session->host);
     return session->run(dailyReport, keys);
   }
 

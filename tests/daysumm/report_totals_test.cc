@@ -92,10 +92,10 @@ TEST(ReportTotals, ScreenBlockSplitsTheDieselTax) {
   ReportTotals t = totalsOf({sale('D', 100.0, 100, 1.0f, 35.10f), sale('P', 40.0, 0, 0)});
   writeScreenTotals(cx, t);
   std::string expected;
-  for (const char* line : {"RECEIVABLES       $135.10", "PAYMENTS           $40.00", " DISCOUNTS          $0.00       $40.00",
-                           "FUEL SALES        $100.00", "SERVICE SALES       $0.00", "SALES TAX           $0.00",
-                           "DIESEL TAX         $35.10", "  FED  TAX         $15.10", "  STATE TAX        $20.00",
-                           "GROSS PROFIT        $0.00"})
+  for (const char* line : {"RECEIVABLES       $135.10", "PAYMENTS           $40.00",
+                           " DISCOUNTS          $0.00       $40.00", "FUEL SALES        $100.00",
+                           "SERVICE SALES       $0.00", "SALES TAX           $0.00", "DIESEL TAX         $35.10",
+                           "  FED  TAX         $15.10", "  STATE TAX        $20.00", "GROSS PROFIT        $0.00"})
     expected += kAt30 + line + "\n";
   expected += std::string(15, '\n');
   EXPECT_EQ(screenText(cx.screen), expected);
@@ -124,8 +124,11 @@ class ProductSalesTest : public ::testing::Test {
   ProductSalesTest() {
     cx.host = &host;
     InstallationWriter w;
-    w.products({{'D', "FUEL OIL #2", ".05"}, {'K', "KEROSENE", "0.02G", "x", "", ".01"}, {'S', "SERVICE", ".05"},
-                {'D', "DUPLICATE D", ".05"}, {'I', "OTHER", ""}});
+    w.products({{'D', "FUEL OIL #2", ".05"},
+                {'K', "KEROSENE", "0.02G", "x", "", ".01"},
+                {'S', "SERVICE", ".05"},
+                {'D', "DUPLICATE D", ".05"},
+                {'I', "OTHER", ""}});
     sums = loadProductCodes(cx, 3);
   }
   ScratchDir dir;

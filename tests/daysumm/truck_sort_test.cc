@@ -20,8 +20,7 @@ TEST(TruckSort, SameOrderAsTheSelectionSortOnRandomListsWithManyEqualKeys) {
     int distinctKeys = 1 + static_cast<int>(random() % 12);  // few keys: long runs of equal ones
     std::vector<TruckEntry> entries;
     for (int i = 0; i < n; ++i)
-      entries.push_back({static_cast<int>(random() % 5), static_cast<float>(random() % distinctKeys) * 100.0f,
-                         i + 2});
+      entries.push_back({static_cast<int>(random() % 5), static_cast<float>(random() % distinctKeys) * 100.0f, i + 2});
     std::vector<TruckEntry> expected = entries;
     selectionSortTruckEntries(expected);
     sortTruckEntries(entries);
