@@ -1,6 +1,5 @@
 #include "programs/DAYSUMM/item_figures.h"
 
-
 namespace qdx {
 
 namespace {
