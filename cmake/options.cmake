@@ -6,8 +6,11 @@ function(qdx_target_options target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(QDX_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=${QDX_SANITIZE} -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=${QDX_SANITIZE})
+    # No recovery: the first report ends the process, so a test run under
+    # the sanitizers cannot pass with a report in its log.
+    target_compile_options(${target} PRIVATE -fsanitize=${QDX_SANITIZE} -fno-sanitize-recover=all
+                           -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=${QDX_SANITIZE} -fno-sanitize-recover=all)
   endif()
 endfunction()
 

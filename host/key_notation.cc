@@ -1,5 +1,6 @@
 #include "host/key_notation.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace qdx {
@@ -36,7 +37,7 @@ std::optional<std::string> keyOfName(std::string_view name) {
     int f = 0;
     for (std::size_t i = 1; i < n.size(); ++i) {
       if (!std::isdigit(static_cast<unsigned char>(n[i]))) return std::nullopt;
-      f = f * 10 + (n[i] - '0');
+      f = std::min(f * 10 + (n[i] - '0'), 100);  // any longer number is no key either
     }
     if (f >= 1 && f <= 10) return scan(58 + f);
     return std::nullopt;
