@@ -56,16 +56,18 @@ int firstMatch(Context& cx, const NameIndexRecord& index, int low, int high, con
     probe = (low + high) / 2;
     if (probe < 2 || probe == high || probe == low) return 0;
     std::string key = keyPrefixAt(cx, index, probe, searchText);
-    if (key < searchText) low = probe;
-    else if (key > searchText) high = probe;
-    else break;
+    if (key < searchText)
+      low = probe;
+    else if (key > searchText)
+      high = probe;
+    else
+      break;
   }
   while (probe > 2 && keyPrefixAt(cx, index, probe - 1, searchText) == searchText) --probe;
   return probe;
 }
 
-void listFrom(Context& cx, const NameIndexRecord& index, int probe, int customerCount,
-              const std::string& searchText) {
+void listFrom(Context& cx, const NameIndexRecord& index, int probe, int customerCount, const std::string& searchText) {
   CustomerMasterRecord customer = defineCustomerMasterRecord(cx, kCustomerChannel);
   int listRow = kFirstListRow;
   for (;; ++probe) {

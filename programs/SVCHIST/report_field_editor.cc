@@ -50,7 +50,9 @@ void editReportField(Context& cx) {
           text = "END";
           cx.exitKey = exitcode::kEnter;
           break;
-        case 'G': cursorIndex = 1; continue;
+        case 'G':
+          cursorIndex = 1;
+          continue;
         case 'M':
           if (cursorIndex < pastEnd) {
             ++cursorIndex;
@@ -65,15 +67,29 @@ void editReportField(Context& cx) {
           }
           cx.exitKey = exitcode::kLeftOut;
           break;
-        case 'H': cx.exitKey = exitcode::kUp; break;
-        case 'I': cx.exitKey = exitcode::kPgUp; break;
-        case 'P': cx.exitKey = exitcode::kDown; break;
-        case 'Q': cx.exitKey = exitcode::kPgDn; break;
+        case 'H':
+          cx.exitKey = exitcode::kUp;
+          break;
+        case 'I':
+          cx.exitKey = exitcode::kPgUp;
+          break;
+        case 'P':
+          cx.exitKey = exitcode::kDown;
+          break;
+        case 'Q':
+          cx.exitKey = exitcode::kPgDn;
+          break;
         // Past the end there is no character to shift or remove, and the
         // field keeps its width.
-        case 'R': insertFieldBlank(text, cursorIndex); continue;
-        case 'S': deleteFieldChar(text, cursorIndex); continue;
-        default: cx.exitKey = exitcode::kEnter; break;
+        case 'R':
+          insertFieldBlank(text, cursorIndex);
+          continue;
+        case 'S':
+          deleteFieldChar(text, cursorIndex);
+          continue;
+        default:
+          cx.exitKey = exitcode::kEnter;
+          break;
       }
       finishField(cx);
       return;
@@ -82,8 +98,10 @@ void editReportField(Context& cx) {
     if (c == '\r') {
       cx.exitKey = exitcode::kEnter;
     } else if (c == '\b') {
-      if (cursorIndex > 1) --cursorIndex;
-      else beep(cx);
+      if (cursorIndex > 1)
+        --cursorIndex;
+      else
+        beep(cx);
       continue;
     } else if (c == '\x1b' || c == '^') {
       text = " ";

@@ -18,7 +18,7 @@ namespace qdx {
 // The program body.
 void serviceHistoryReport(Context& cx);
 
-}  // namespace qdx::svchist
+}  // namespace qdx
 
 namespace qdx::svchist {
 

@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportEditCase{"ABC", "{Right}{Right}{Right}", "ABC", 13, -1, 0},
         ReportEditCase{"ABC", "{Right}{Right}{Right}{Right}", "ABC", 0, 6, 0},
         // End makes exactly END from anywhere.
-        ReportEditCase{"ABCDEF", "{Right}{Right}{End}", "END", 0, 99, 0},
-        ReportEditCase{"A", "{End}", "END", 0, 99, 0},
+        ReportEditCase{"ABCDEF", "{Right}{Right}{End}", "END", 0, 99, 0}, ReportEditCase{"A", "{End}", "END", 0, 99, 0},
         // Backspace moves only; on the first character it rings.
         ReportEditCase{"ABC", "{Right}{Right}{Bksp}", "ABC", 11, -1, 0},
         ReportEditCase{"ABC", "{Bksp}", "ABC", 10, -1, 1},
@@ -70,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportEditCase{"ABC", "?@{Tab}{Enter}", "?@\t", 0, 99, 0},
         // Del on the first character as in editField; Ins and Del past the
         // end keep the width.
-        ReportEditCase{"ABC", "{Del}{Enter}", "BC ", 0, 99, 0},
-        ReportEditCase{"ABC", "{End}", "END", 0, 99, 0},
+        ReportEditCase{"ABC", "{Del}{Enter}", "BC ", 0, 99, 0}, ReportEditCase{"ABC", "{End}", "END", 0, 99, 0},
         ReportEditCase{"ABC", "{Right}{Right}{Right}{Ins}{Del}{Enter}", "ABC", 0, 99, 0},
         // The exits editField has as well.
         ReportEditCase{"ABC", "{Left}", "ABC", 0, 4, 0}, ReportEditCase{"ABC", "{PgUp}", "ABC", 0, 8, 0},

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/foundation/context.h"
 #include "common/datafiles/customer_index.h"
 #include "common/datafiles/customer_master.h"
 #include "common/datafiles/service_history.h"
+#include "common/foundation/context.h"
 #include "common/foundation/record_file.h"
 #include "host/headless_backend.h"
 #include "tests/support/installation.h"

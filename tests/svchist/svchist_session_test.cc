@@ -269,7 +269,8 @@ TEST_F(Svchist, NameListThenNumber) {
 
 TEST_F(Svchist, NameListAsksMoreAfterSixteenRows) {
   std::vector<TestCustomer> many(20);
-  for (int i = 0; i < 20; ++i) many[static_cast<std::size_t>(i)].name = "SMITH " + std::string(1, static_cast<char>('A' + i));
+  for (int i = 0; i < 20; ++i)
+    many[static_cast<std::size_t>(i)].name = "SMITH " + std::string(1, static_cast<char>('A' + i));
   writeCustomers(many);
   writeHistory({});
   run("{Enter}SMITH{Enter}N{Enter}");
