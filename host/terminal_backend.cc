@@ -24,6 +24,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -294,6 +295,7 @@ class TerminalHost final : public Host {
     ::def_prog_mode();
     ::endwin();
     gTerminalTaken = 0;
+    if (command.empty()) showScreenAboveShell();
     const int status = os::runCommand(command);
     ::reset_prog_mode();
     gTerminalTaken = 1;
@@ -304,6 +306,21 @@ class TerminalHost final : public Host {
     cursorShown_ = -1;
     ::refresh();
     return status;
+  }
+
+  // The interactive shell starts on the terminal's own screen, where the
+  // program's screen is gone; its text is written there first, so that the
+  // clerk sees what the program showed above the shell (as a console keeps
+  // it), its message on how to come back among it.
+  void showScreenAboveShell() {
+    if (!shownValid_) return;
+    Screen last;
+    last.cells = shown_;
+    std::string text = screenText(last);
+    while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+    if (text == "\n") return;
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
   }
 
   void shutdown() override {

@@ -27,6 +27,8 @@ void endProgram(Context& cx, bool byError) {
 
 int runShell(Context& cx, const std::string& command) {
   if (!cx.host) return -1;
+  // What the program last wrote is shown before the terminal is handed over.
+  cx.host->present(cx.screen);
   int status = cx.host->runShell(command);
   cx.lastPresentMs = 0;
   return status;
