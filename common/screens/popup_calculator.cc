@@ -32,14 +32,22 @@ void addToTape(AddingMachine& m, double value, char sign) {
 
 PendingOp operationOfKey(char key) {
   switch (key) {
-    case '-': return PendingOp::Subtract;
-    case '*': return PendingOp::Multiply;
-    case '/': return PendingOp::Divide;
-    case '=': return PendingOp::Equals;
-    case 'T': return PendingOp::Total;
-    case 'S': return PendingOp::Subtotal;
-    case 'M': return PendingOp::None;
-    default: return PendingOp::Add;  // Enter, "+", "C"
+    case '-':
+      return PendingOp::Subtract;
+    case '*':
+      return PendingOp::Multiply;
+    case '/':
+      return PendingOp::Divide;
+    case '=':
+      return PendingOp::Equals;
+    case 'T':
+      return PendingOp::Total;
+    case 'S':
+      return PendingOp::Subtotal;
+    case 'M':
+      return PendingOp::None;
+    default:
+      return PendingOp::Add;  // Enter, "+", "C"
   }
 }
 
@@ -52,7 +60,9 @@ bool isOperationKey(char key) {
 // on the tape with.
 char applyPending(AddingMachine& m) {
   switch (m.pendingOp) {
-    case PendingOp::Add: m.total += m.entry; return '+';
+    case PendingOp::Add:
+      m.total += m.entry;
+      return '+';
     case PendingOp::Multiply:
       addToTape(m, m.total, 'T');
       m.total *= m.entry;
@@ -61,14 +71,21 @@ char applyPending(AddingMachine& m) {
       addToTape(m, m.total, 'T');
       m.total = m.entry == 0.0 ? 0.0 : m.total / m.entry;
       return '/';
-    case PendingOp::Subtract: m.total -= m.entry; return '-';
-    case PendingOp::Equals: m.entry = m.total; return 'T';
-    case PendingOp::Subtotal: m.entry = m.total; return 'S';
+    case PendingOp::Subtract:
+      m.total -= m.entry;
+      return '-';
+    case PendingOp::Equals:
+      m.entry = m.total;
+      return 'T';
+    case PendingOp::Subtotal:
+      m.entry = m.total;
+      return 'S';
     case PendingOp::Total:
       m.entry = m.total;
       m.total = 0.0;
       return 'T';
-    case PendingOp::None: break;
+    case PendingOp::None:
+      break;
   }
   return ' ';
 }
@@ -136,12 +153,15 @@ void runAddingMachine(Context& cx, const PopColors& colors) {
     if (k.size() != 1) continue;
     if (k[0] == key::kEsc) return;
     switch (pressAddingMachineKey(m, k[0])) {
-      case KeyEffect::EntryChanged: showDisplay(cx, m, m.entry, ' '); break;
+      case KeyEffect::EntryChanged:
+        showDisplay(cx, m, m.entry, ' ');
+        break;
       case KeyEffect::Operated:
         showTape(cx, m);
         showDisplay(cx, m, m.total, 'T');
         break;
-      case KeyEffect::Ignored: break;
+      case KeyEffect::Ignored:
+        break;
     }
   }
 }

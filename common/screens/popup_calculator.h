@@ -38,9 +38,9 @@ struct AddingMachine {
 };
 
 enum class KeyEffect {
-  Ignored,        // nothing changed
-  EntryChanged,   // a digit: show the entry
-  Operated,       // an operation: show the tape and the total
+  Ignored,       // nothing changed
+  EntryChanged,  // a digit: show the entry
+  Operated,      // an operation: show the tape and the total
 };
 
 // Applies one key: a digit or "." builds the entry; Enter, "+", "-", "*",

@@ -17,7 +17,7 @@ namespace qdx {
 
 namespace {
 
-constexpr int kLeft = 50;       // the frame's first column
+constexpr int kLeft = 50;  // the frame's first column
 constexpr int kFrameWidth = 30;
 constexpr int kNoteColumn = 51;
 constexpr int kNoteWidth = 28;
@@ -25,8 +25,8 @@ constexpr int kNotesBottom = 21;  // last row of the notes area
 constexpr int kListBottom = 20;   // last row a listed note is written on
 constexpr const char* kNotesFile = "CALENDAR.PAD";
 
-constexpr std::array<const char*, 13> kMonthNames{"",       "JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                  "MAY",    "JUNE",    "JULY",     "AUGUST",    "SEPTEMBER",
+constexpr std::array<const char*, 13> kMonthNames{"",        "JANUARY",  "FEBRUARY", "MARCH",  "APRIL",
+                                                  "MAY",     "JUNE",     "JULY",     "AUGUST", "SEPTEMBER",
                                                   "OCTOBER", "NOVEMBER", "DECEMBER"};
 
 struct Today {

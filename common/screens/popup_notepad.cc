@@ -28,7 +28,8 @@ std::string lineAt(const NotePad& pad, int n) {
 }
 
 void showPage(Context& cx, const NotePad& pad) {
-  for (int row = kFirstRow; row <= kLastRow; ++row) writeAt(cx, row, kColumn, fitted(lineAt(pad, pad.top + row - kFirstRow)));
+  for (int row = kFirstRow; row <= kLastRow; ++row)
+    writeAt(cx, row, kColumn, fitted(lineAt(pad, pad.top + row - kFirstRow)));
 }
 
 // Keeps the edit of the current line. A line whose field came back as it
@@ -105,9 +106,15 @@ void runNotePad(Context& cx, const PopColors& colors) {
     const int row = kFirstRow + pad.current - pad.top;
     editFieldAt(cx, row, kColumn, lineAt(pad, pad.current), kWidth);
     switch (cx.exitKey) {
-      case exitcode::kEscape: saveNotePad(cx, name, pad); return;
-      case exitcode::kUp: moveUp(pad, row); break;
-      case exitcode::kDown: moveDown(pad, row); break;
+      case exitcode::kEscape:
+        saveNotePad(cx, name, pad);
+        return;
+      case exitcode::kUp:
+        moveUp(pad, row);
+        break;
+      case exitcode::kDown:
+        moveDown(pad, row);
+        break;
       default:
         keepEdit(pad, cx.fieldText);
         moveDown(pad, row);

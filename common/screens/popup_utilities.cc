@@ -107,13 +107,26 @@ void runColourChoice(Context& cx, PopColors& colors) {
 
 void runUtility(Context& cx, PopUpMenu& menu, SeasonCalendar& calendar, int choice) {
   switch (choice) {
-    case 1: runAddingMachine(cx, menu.colors); break;
-    case 2: runCalendar(cx, menu.colors, calendar); break;
-    case 3: runNotePad(cx, menu.colors); break;
-    case 4: runTypewriter(cx, menu.colors); break;
-    case 5: runCommandShell(cx, menu.colors); break;
-    case 6: runColourChoice(cx, menu.colors); break;
-    default: break;
+    case 1:
+      runAddingMachine(cx, menu.colors);
+      break;
+    case 2:
+      runCalendar(cx, menu.colors, calendar);
+      break;
+    case 3:
+      runNotePad(cx, menu.colors);
+      break;
+    case 4:
+      runTypewriter(cx, menu.colors);
+      break;
+    case 5:
+      runCommandShell(cx, menu.colors);
+      break;
+    case 6:
+      runColourChoice(cx, menu.colors);
+      break;
+    default:
+      break;
   }
 }
 

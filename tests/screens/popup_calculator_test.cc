@@ -39,7 +39,7 @@ TEST(AddingMachine, EachOperationAppliesTheOneKeyedBeforeIt) {
       {"12.5+7.25TT", 0.0, "+12.5|+7.25|T19.75"},  // the second T totals and clears
       {"10/0=", 0.0, "+10|T10|/0"},                // division by 0 gives 0
       {"3*4=", 12.0, "+3|T3|*4"},                  // the total goes on the tape before "*"
-      {"20-5.5SS", 14.5, "+20|-5.5|S14.5"},         // a subtotal keeps the total
+      {"20-5.5SS", 14.5, "+20|-5.5|S14.5"},        // a subtotal keeps the total
       {"5+3+M", 13.0, "+5|+3|+5"},                 // M recalls the total before "+"
       {"5+3+C", 0.0, "+5|+3|+0"},
       {"1,2x3\r", 123.0, " 0| 0|+123"},  // "," and other keys are ignored
@@ -58,8 +58,8 @@ TEST(AddingMachine, TheMaskGainsDecimalsFromTheThird) {
   } cases[] = {
       {"1.23", "##,###,###.##"},
       {"1.234", "#,###,###.###"},
-      {"1.2345", "####,###.####"},  // the leading comma becomes "#"
-      {"1.234+5.6", "#,###,###.###"},  // kept for the next entries
+      {"1.2345", "####,###.####"},           // the leading comma becomes "#"
+      {"1.234+5.6", "#,###,###.###"},        // kept for the next entries
       {"1.2345678901234", "##.##########"},  // the point stays out of the first three
   };
   for (const Case& c : cases) EXPECT_EQ(keyed(c.keys).mask, c.mask) << c.keys;

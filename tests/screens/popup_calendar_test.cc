@@ -20,7 +20,7 @@ TEST(CalendarRules, GregorianMonths) {
   struct Case {
     int year, month, firstWeekday, length;
   } cases[] = {
-      {2028, 2, 1, 29}, {2027, 2, 0, 28}, {2000, 2, 1, 29}, {2100, 2, 0, 28},
+      {2028, 2, 1, 29},  {2027, 2, 0, 28}, {2000, 2, 1, 29}, {2100, 2, 0, 28},
       {1999, 12, 2, 31}, {2028, 1, 5, 31}, {1980, 4, 1, 30},
   };
   for (const Case& c : cases) {
@@ -78,12 +78,9 @@ TEST(Calendar, MovesSetTheSeasonValues) {
     const char* title;
     int seasonMonth, seasonYear, february;
   } cases[] = {
-      {2028, 2, "{Right}", "MARCH 2028", 3, 28, 29},
-      {2028, 2, "{Down}", "FEBRUARY 2029", 2, 29, 28},
-      {2028, 2, "{Up}{Up}", "FEBRUARY 2026", 2, 26, 28},
-      {2028, 2, "{Left}{Left}", "DECEMBER 2027", 12, 27, 28},
-      {1999, 12, "{Right}", "JANUARY 2000", 1, 0, 29},
-      {2000, 1, "{Left}", "DECEMBER 1999", 12, 99, 28},
+      {2028, 2, "{Right}", "MARCH 2028", 3, 28, 29},     {2028, 2, "{Down}", "FEBRUARY 2029", 2, 29, 28},
+      {2028, 2, "{Up}{Up}", "FEBRUARY 2026", 2, 26, 28}, {2028, 2, "{Left}{Left}", "DECEMBER 2027", 12, 27, 28},
+      {1999, 12, "{Right}", "JANUARY 2000", 1, 0, 29},   {2000, 1, "{Left}", "DECEMBER 1999", 12, 99, 28},
   };
   for (const Case& c : cases) {
     testing::ScratchDir dir;
@@ -123,7 +120,7 @@ TEST(Calendar, NotesArePagedUnderTheMonth) {
   {
     PopUpRun run;
     run.run("2{Enter}{Enter}");
-    EXPECT_EQ(run.cells(11, 51, 7), "NOTE 10");  // from the row below the heading
+    EXPECT_EQ(run.cells(11, 51, 7), "NOTE 10");                       // from the row below the heading
     EXPECT_EQ(run.cells(12, 50, 30), testing::popAppRecord(38, 30));  // emptied
   }
 }

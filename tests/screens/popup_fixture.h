@@ -32,7 +32,8 @@ inline void writePopAppFixture(const std::string& colors = " 7 1") {
 // edited stands at row 12, column 30.
 inline void drawStatusScreen(Context& cx) {
   clearScreen(cx);
-  for (int r = 1; r <= 24; ++r) writeAt(cx, r, 1, "STATUS SCREEN ROW " + std::to_string(r) + " " + std::string(40, '.'));
+  for (int r = 1; r <= 24; ++r)
+    writeAt(cx, r, 1, "STATUS SCREEN ROW " + std::to_string(r) + " " + std::string(40, '.'));
   cx.fieldRow = 12;
   cx.fieldColumn = 30;
   cx.fieldText = "SMITH     ";

@@ -16,8 +16,10 @@ using testing::PopUpRun;
 // `keys` and leaves the menu.
 PopUpRun& openPad(PopUpRun& run, const std::string& keys, const std::string& name = "") {
   std::string script = "3{Enter}";
-  if (!name.empty()) script += name + std::string(12 - name.size(), ' ') + "{Enter}";
-  else script += "{Enter}";
+  if (!name.empty())
+    script += name + std::string(12 - name.size(), ' ') + "{Enter}";
+  else
+    script += "{Enter}";
   run.run(script + keys);
   return run;
 }
@@ -88,8 +90,9 @@ TEST(NotePad, PagesOf19Lines) {
   }
   {
     PopUpRun run;  // Down from row 21 shows the page beginning with line 26
-    openPad(run, "{Up}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
-                 "{Down}{Down}{Down}{Down}{Down}");
+    openPad(run,
+            "{Up}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"
+            "{Down}{Down}{Down}{Down}{Down}");
     EXPECT_EQ(run.cx.screen.at(3, 41).ch, 177);
     EXPECT_EQ(run.cells(4, 41, 39), std::string(39, ' '));
   }

@@ -12,8 +12,8 @@
 namespace qdx {
 namespace {
 
-using testing::PopUpRun;
 using testing::popAppRecord;
+using testing::PopUpRun;
 
 TEST(PopUpMenu, WindowFromTheTextFileInItsColours) {
   testing::ScratchDir dir;
@@ -41,7 +41,7 @@ TEST(PopUpMenu, MissingTextFileIsCreatedAndShowsBlankWindows) {
   EXPECT_EQ(run.cells(1, 58, 22), std::string(22, ' '));
   EXPECT_EQ(run.cells(5, 60, 18), std::string(18, ' '));
   EXPECT_TRUE(testing::fileThere("POPAPP.EXE"));  // new files get upper-case names
-  EXPECT_EQ(run.cx.screen.at(1, 58).bg, 0);  // no colours recorded: 7 on 0
+  EXPECT_EQ(run.cx.screen.at(1, 58).bg, 0);       // no colours recorded: 7 on 0
 }
 
 TEST(PopUpMenu, LeavingGivesBackTheScreenAndTheField) {
