@@ -33,3 +33,21 @@ function(qdx_program name)
   qdx_target_options(${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${QDX_LIBEXEC_DIR})
 endfunction()
+
+# qdx_add_subdirectories(ONLY_VAR): adds every sub-directory of the current
+# source directory that has a CMakeLists.txt; when the cache list ONLY_VAR
+# is set, only those named in it (for work on one program while others are
+# mid-change).
+function(qdx_add_subdirectories only_var)
+  set(${only_var} "" CACHE STRING "Build only these directories of ${CMAKE_CURRENT_SOURCE_DIR} (empty: all)")
+  file(GLOB dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir ${dirs})
+    get_filename_component(name ${dir} NAME)
+    if(${only_var} AND NOT name IN_LIST ${only_var})
+      continue()
+    endif()
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
