@@ -16,9 +16,7 @@ namespace {
 
 // The numeric value of the two characters of `text` at position `p`
 // (1-based), as the programs read a part of a date.
-int datePart(std::string_view text, int p) {
-  return static_cast<int>(std::lround(valueOfText(midText(text, p, 2))));
-}
+int datePart(std::string_view text, int p) { return static_cast<int>(std::lround(valueOfText(midText(text, p, 2)))); }
 
 int monthLength(const SeasonCalendar& calendar, int month) {
   return month >= 1 && month <= 12 ? calendar.daysInMonth[static_cast<std::size_t>(month)] : 0;

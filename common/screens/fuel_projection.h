@@ -84,8 +84,7 @@ float kForDelivery(float before, float now, float gallons);
 // the level at the delivery plus usableGallons x k x 0.7, and the date is
 // walked forward one day per (avgDegreeDays + 6, at least 6) degree days up
 // to two below the target. Sets lastTarget; the result is always `made`.
-ProjectedDelivery projectDate(Context& cx, FuelProjection& projection, std::string date, float k,
-                              int usableGallons);
+ProjectedDelivery projectDate(Context& cx, FuelProjection& projection, std::string date, float k, int usableGallons);
 
 // One delivery of the listing: `date` as MM/DD/YY, its gallons and the
 // customer's tank size and reserve. The customer's first delivery only

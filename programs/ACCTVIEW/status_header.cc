@@ -66,8 +66,9 @@ void writeStatusHeader(Context& cx, const StatusInquiry& q) {
     clearScreen(cx);
     printItems(cx, kToScreen, {Item::tab(3), number, Item::tab(8), c.name, Item::tab(48), c.phone + c.infoB});
     addressLines(cx, kToScreen, c);
-    printItems(cx, kToScreen,
-               {Item::tab(8), " ", c.infoA, "TANK SIZE = ", c.tankSize, " ", "RESRV= ", c.reserve, c.infoC, c.fuelType});
+    printItems(
+        cx, kToScreen,
+        {Item::tab(8), " ", c.infoA, "TANK SIZE = ", c.tankSize, " ", "RESRV= ", c.reserve, c.infoC, c.fuelType});
     printItems(cx, kToScreen, {kScreenColumnHeader});
     return;
   }
@@ -83,9 +84,9 @@ void printPageHeader(Context& cx, const StatusCustomer& c) {
   printItems(cx, kToPrinter, {Item::tab(3), c.name, Item::tab(40), c.phone});
   printItems(cx, kToPrinter, {Item::tab(3), c.street, Item::tab(40), "LAST PAY  ", c.lastPayment});
   printItems(cx, kToPrinter, {Item::tab(3), c.cityLine, Item::tab(40), "LAST SALE ", c.lastDelivery});
-  printItems(cx, kToPrinter,
-             {Item::tab(3), " ", c.infoA, "TANK SIZE = ", c.tankSize, " ", "RESRV= ", c.reserve, " ", c.infoC,
-              c.fuelType});
+  printItems(
+      cx, kToPrinter,
+      {Item::tab(3), " ", c.infoA, "TANK SIZE = ", c.tankSize, " ", "RESRV= ", c.reserve, " ", c.infoC, c.fuelType});
   printItems(cx, kToPrinter, {kPrinterColumnHeader});
 }
 

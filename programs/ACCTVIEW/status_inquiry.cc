@@ -139,8 +139,8 @@ int askCustomer(Context& cx, StatusInquiry& q) {
 void askDates(Context& cx, StatusInquiry& q) {
   for (;;) {
     writeAt(cx, 11, 2, "ENTER FIRST DATE TO INCLUDE (ENTER FOR ALL)");
-    std::string first = editStatusField(cx, q, 11, 50,
-                                        "09/01/" + twoDigits(previousSeasonYear(q.projection.calendar.seasonYear)));
+    std::string first =
+        editStatusField(cx, q, 11, 50, "09/01/" + twoDigits(previousSeasonYear(q.projection.calendar.seasonYear)));
     checkDate(cx, first);
     q.fromCode = firstDateCode(first);
 

@@ -121,9 +121,10 @@ void writeScreenLine(Context& cx, StatusInquiry& q, const ItemLine& line) {
 void writePrinterLine(Context& cx, StatusInquiry& q, const ItemLine& line) {
   StatusListing& L = q.listing;
   L.linePrinted = true;
-  printItems(cx, kToPrinter, {Item::tab(3), line.ticket, " ", std::string(1, line.type), Item::tab(20), line.date, Item::stay()});
-  printMasked(cx, kToPrinter, kPrinterItemLine, {line.amount + line.tax, line.tax, line.gallons, line.price, q.projection.kFactor},
-              true);
+  printItems(cx, kToPrinter,
+             {Item::tab(3), line.ticket, " ", std::string(1, line.type), Item::tab(20), line.date, Item::stay()});
+  printMasked(cx, kToPrinter, kPrinterItemLine,
+              {line.amount + line.tax, line.tax, line.gallons, line.price, q.projection.kFactor}, true);
   L.statusRow += 1;
   if (L.statusRow > kLastPrinterLine) {
     printPageEject(cx, kToPrinter);

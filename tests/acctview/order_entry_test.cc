@@ -33,8 +33,8 @@ TEST_F(OrderEntryTest, QuantityDecidesWhetherTheOrderIsTaken) {
   struct Case {
     const char* typed;
     const char* stored;  // nullptr: cancelled
-  } const cases[] = {{"FILL", "FILL"}, {"fill", "fill"}, {"F", "F   "},     {"FUEL", "FUEL"}, {"150", "150 "},
-                     {"1234567", "1234"}, {"0", nullptr}, {"", nullptr}, {"XYZ", nullptr}};
+  } const cases[] = {{"FILL", "FILL"},    {"fill", "fill"}, {"F", "F   "}, {"FUEL", "FUEL"}, {"150", "150 "},
+                     {"1234567", "1234"}, {"0", nullptr},   {"", nullptr}, {"XYZ", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ScratchDir fresh;

@@ -1,8 +1,9 @@
 // The customer status dialogue: output choice, customer by number,
 // telephone and name, the date range, leaving, and the next customer.
+#include "programs/ACCTVIEW/status_inquiry.h"
+
 #include <gtest/gtest.h>
 
-#include "programs/ACCTVIEW/status_inquiry.h"
 #include "tests/acctview/status_fixture.h"
 
 namespace qdx::testing {
@@ -123,12 +124,12 @@ TEST_F(StatusInquiryTest, DateRange) {
     const char* last;
     std::vector<std::string> tickets;
   } const cases[] = {
-      {"", "", {"MID"}},                                      // defaults 09/01/87 to 12/31/88
-      {"        ", "", {"OLD", "MID"}},                       // blank first: from the beginning
-      {"09/01/80", "", {"OLD", "MID"}},                       // 1980 is before every item
-      {"", "        ", {"MID", "NEW", "NEWER"}},              // blank last: no upper bound
-      {"", "12/31/05", {"MID", "NEW"}},                       // years after 1999 in order
-      {"01/01/00", "        ", {"NEW", "NEWER"}},             // a first date in 2000
+      {"", "", {"MID"}},                           // defaults 09/01/87 to 12/31/88
+      {"        ", "", {"OLD", "MID"}},            // blank first: from the beginning
+      {"09/01/80", "", {"OLD", "MID"}},            // 1980 is before every item
+      {"", "        ", {"MID", "NEW", "NEWER"}},   // blank last: no upper bound
+      {"", "12/31/05", {"MID", "NEW"}},            // years after 1999 in order
+      {"01/01/00", "        ", {"NEW", "NEWER"}},  // a first date in 2000
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " to " + c.last);

@@ -31,7 +31,9 @@ class StatusListingTest : public ::testing::Test {
     return c;
   }
   HeadlessResult run(const std::string& keys) { return s.run(customerStatusInquiry, keys); }
-  std::string annexBalance(int record) { return readFile("CUSTANEX.QDX").substr(static_cast<std::size_t>(record - 1) * 128, 8); }
+  std::string annexBalance(int record) {
+    return readFile("CUSTANEX.QDX").substr(static_cast<std::size_t>(record - 1) * 128, 8);
+  }
 
   ScratchDir dir;
   status::Installation in;
@@ -97,8 +99,7 @@ TEST_F(StatusListingTest, PrinterListingHasNoProjectionTotalsOrAnnex) {
                 "  CHK1     P       11/01/88     -$50.00    0.00    0.0 0.000  4.000",
                 "  SVC7     S       12/01/88      $45.00    0.00    0.0 0.000  4.000",
                 "  T102     D       12/20/88     $155.00    5.00  150.0 1.000  1.267",
-                "                           ============",
-                "                                $400.00         330.0"}));
+                "                           ============", "                                $400.00         330.0"}));
   // The dialogue stays on the screen; the annex keeps its balance.
   EXPECT_TRUE(s.row(7).starts_with("║ON (S)CREEN , (P)RINTER or (F)ILE   P")) << s.row(7);
   EXPECT_TRUE(s.row(23).starts_with("║DO YOU WISH TO SEE THE ARCHIVED ITEMS N")) << s.row(23);
@@ -120,7 +121,8 @@ TEST_F(StatusListingTest, ProfitOverSalesIsCappedAtSeventyPercent) {
   in.customers({customer()});
   // A credit: cost is 70 % of -100 (no unit cost: 100 x 0.00005 is below
   // 0.01), so the profit -30 exceeds the sales -100 and shows as -70.
-  in.items({{.ticket = "CR1", .date = "11/01/88", .type = 'C', .amount = -100.0, .gallons = 100, .unitCost = 0.00005f}});
+  in.items(
+      {{.ticket = "CR1", .date = "11/01/88", .type = 'C', .amount = -100.0, .gallons = 100, .unitCost = 0.00005f}});
   run(std::string(kListOnScreen));
   EXPECT_EQ(s.row(9), " SALES=     -$100.00         -$100.00          100.0    PROFIT    -70.00");
 }
@@ -160,7 +162,8 @@ TEST_F(StatusListingTest, ScreenPagesAfterTheFourteenthLine) {
   EXPECT_EQ(rowOf(second, 6).substr(0, 3), "P15");
   EXPECT_EQ(rowOf(second, 20).substr(0, 3), "P29");
   EXPECT_EQ(rowOf(second, 21).substr(0, 23), "Press ENTER to continue");
-  EXPECT_EQ(status::screenRows(s.last.screen, 6, 8), R"(P30      P        11/01/88    -$30.00    0.00    0.0 0.000  4.000
+  EXPECT_EQ(status::screenRows(s.last.screen, 6, 8),
+            R"(P30      P        11/01/88    -$30.00    0.00    0.0 0.000  4.000
                          ============
  SALES=        $0.00         -$466.00            0.0    PROFIT      0.00
 )");
@@ -203,7 +206,8 @@ TEST_F(StatusListingTest, ArchivedItemsFollowWithoutTotals) {
   // three rows below the row counter (8 + 3), and the prompt for the next
   // customer (its field holding the cursor) is two rows below the row
   // after the last of them.
-  EXPECT_EQ(status::screenRows(s.last.screen, 7, 15), R"(OPEN     P        11/01/88    -$10.00    0.00    0.0 0.000  4.000
+  EXPECT_EQ(status::screenRows(s.last.screen, 7, 15),
+            R"(OPEN     P        11/01/88    -$10.00    0.00    0.0 0.000  4.000
                          ============
  SALES=        $0.00          -$10.00            0.0    PROFIT      0.00
 

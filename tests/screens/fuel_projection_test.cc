@@ -46,7 +46,8 @@ TEST_F(FuelProjectionTest, SeasonLoadFollowsTheReferenceMonth) {
       // 11/15/88: September, October, then all 30 days of November.
       {88, 11, 11, 30, 9 * 30 + 10 * 31 + 11 * 30, 91, 12},
       // 03/10/89: September to December 1988, January, February, March.
-      {89, 3, 3, 31, 9 * 30 + 10 * 31 + 11 * 30 + 12 * 31 + 1 * 31 + 2 * 28 + 3 * 31, 30 + 31 + 30 + 31 + 31 + 28 + 31, 4},
+      {89, 3, 3, 31, 9 * 30 + 10 * 31 + 11 * 30 + 12 * 31 + 1 * 31 + 2 * 28 + 3 * 31, 30 + 31 + 30 + 31 + 31 + 28 + 31,
+       4},
       // 09/02/88: only September.
       {88, 9, 9, 30, 9 * 30, 30, 10},
       // 01/05/89: September to December, then January (no second step).
@@ -124,12 +125,11 @@ TEST_F(FuelProjectionTest, ProjectedDates) {
     const char* text;
   };
   const Case cases[] = {
-      {"12/20/88", 5, 225, 20, " 1/20/89"},
-      {"02/10/89", 0, 225, 20, " 2/10/89"},  // no K: its own date
-      {"03/05/89", 0, 225, 20, " 3/05/89"},  // a blank tens of the day is 0
-      {"12/20/99", 5, 225, 20, " 1/20/00"},  // the year after 99 is 00
-      {"01/01/89", 1, 60, 0, " 1/08/89"},    // nothing read: steps of 6
-      {"12/20/04", 5, 225, 20, " 1/20/05"},  // two-digit years after 2000
+      {"12/20/88", 5, 225, 20, " 1/20/89"}, {"02/10/89", 0, 225, 20, " 2/10/89"},  // no K: its own date
+      {"03/05/89", 0, 225, 20, " 3/05/89"},                                        // a blank tens of the day is 0
+      {"12/20/99", 5, 225, 20, " 1/20/00"},                                        // the year after 99 is 00
+      {"01/01/89", 1, 60, 0, " 1/08/89"},                                          // nothing read: steps of 6
+      {"12/20/04", 5, 225, 20, " 1/20/05"},                                        // two-digit years after 2000
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
