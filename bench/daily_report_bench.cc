@@ -136,4 +136,3 @@ BENCHMARK(BM_TruckSelectionSort)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
 }  // namespace qdx
 
-BENCHMARK_MAIN();
