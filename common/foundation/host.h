@@ -18,7 +18,7 @@ struct Screen;
 
 // File operations a backend may make fail, for tests of the programs' own
 // error handling.
-enum class FileOp { Open, Read, Write, Rename, Delete };
+enum class FileOp { Open, Read, Write, Rename, Delete, Flush };
 
 class Host {
  public:

@@ -88,6 +88,15 @@ void writeRecord(Context& cx, int channel, double n, const Where& where) {
   });
 }
 
+void flushFile(Context& cx, int channel, const Where& where) {
+  guarded(cx, where, [&]() -> int {
+    Channel* ch = channelFor(cx, channel);
+    if (!ch || ch->kind == ChannelKind::Closed || ch->fd < 0) return err::kBadFileNumber;
+    if (int fault = hostFault(cx, FileOp::Flush, ch->name)) return fault;
+    return os::syncFile(ch->fd);
+  });
+}
+
 double fileLength(Context& cx, int channel, const Where& where) {
   std::uint64_t size = 0;
   int code = guarded(cx, where, [&]() -> int {

@@ -32,6 +32,11 @@ void readRecord(Context& cx, int channel, double n, const Where& where = Where::
 // Writes the buffer as record n; writing past the end extends the file.
 void writeRecord(Context& cx, int channel, double n, const Where& where = Where::current());
 
+// Puts the records written so far on the disk itself (past the system's
+// cache), for a file that must survive a power cut before it is renamed
+// into place. Errors: 52 channel not open; a disk fault as its code.
+void flushFile(Context& cx, int channel, const Where& where = Where::current());
+
 // Length of the file in bytes (0 for a new file).
 double fileLength(Context& cx, int channel, const Where& where = Where::current());
 

@@ -195,6 +195,13 @@ int readAll(int fd, std::string* data) {
   return 0;
 }
 
+int syncFile(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return errorCodeOf(errno);
+  }
+  return 0;
+}
+
 int renameTo(const std::string& from, const std::string& to) {
   if (!exists(from)) return 53;
   if (exists(to)) return 58;

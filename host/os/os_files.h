@@ -39,6 +39,9 @@ int append(int fd, std::string_view bytes);
 int fileSize(int fd, std::uint64_t* size);
 // The whole content of an open file.
 int readAll(int fd, std::string* data);
+// Waits until the file's data written so far is on the disk itself, not
+// only in the system's cache, so that it survives a power cut.
+int syncFile(int fd);
 
 // 53 when `from` is absent, 58 when `to` exists.
 int renameTo(const std::string& from, const std::string& to);

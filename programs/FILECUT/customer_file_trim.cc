@@ -104,6 +104,11 @@ void trimCustomerFile(Context& cx) {
   trim.doing = "Reading the number";
   trim.keepCount = integerValue(cx, promptNumber(cx, "enter number of good records ", false));
   copyRecords(cx, trim);
+  // The new master is on the disk before any name changes, so that a power
+  // cut at any moment leaves the customers in CUSTOMER.QDX, or in
+  // CUSTOMER.OLD and CUSTNEW.QDX.
+  trim.doing = std::string("Flushing ") + kTrimmedMasterFile;
+  flushFile(cx, kNewMaster);
   closeAllFiles(cx);
 
   // An earlier backup gives way to this one.

@@ -103,6 +103,10 @@ TEST_F(FilecutTest, AFailureSaysWhereTheCustomersAreAndDoesNotStartAcctedit) {
   } cases[] = {
       {FileOp::Write, "CUSTnew.QDX", err::kDiskFull, "Copying the header failed, error 61. CUSTOMER.QDX is unchanged.",
        true},
+      // The new master reaches the disk before the renames: a failing flush
+      // leaves the master as it was.
+      {FileOp::Flush, "CUSTnew.QDX", err::kDeviceIoError,
+       "Flushing CUSTnew.QDX failed, error 57. CUSTOMER.QDX is unchanged.", true},
       {FileOp::Open, "CUSTOMER.QDX", err::kPermissionDenied,
        "Opening CUSTOMER.QDX failed, error 70. CUSTOMER.QDX is unchanged.", true},
       {FileOp::Rename, "CUSTOMER.QDX", err::kPermissionDenied,
