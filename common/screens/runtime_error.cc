@@ -6,6 +6,7 @@
 #include "common/foundation/keyboard.h"
 #include "common/foundation/number_text.h"
 #include "common/foundation/output.h"
+#include "common/foundation/program_control.h"
 #include "common/screens/frame.h"
 #include "common/screens/settings.h"
 
@@ -25,7 +26,12 @@ Decision reportAndStop(Context& cx, int errorNumber, int errorLocation) {
   if (cursorRow(cx) == 23 && column <= 78) putChars(cx, std::string(static_cast<std::size_t>(79 - column), ' '));
   writeAt(cx, 23, 79, std::string(1, static_cast<char>(186)));
   placeCursor(cx, 23, 76, 1);
-  (void)promptLine(cx, "", false);
+  // Input that ends here (a key script used up, a hangup) still ends the
+  // program through its error report, so that a batch run says it failed.
+  try {
+    (void)promptLine(cx, "", false);
+  } catch (const InputEnded&) {
+  }
   return Decision::Stop;
 }
 
