@@ -113,6 +113,7 @@ struct Customer {
 };
 
 struct Item {
+  bool archived = false;  // moved out of the open items
   int day = 0;
   int order = 1;  // within a day: loads first, then deliveries, then the rest
   int customerRecord = 1;
@@ -292,6 +293,54 @@ const char* kOilTax = ".02";
 const char* kKeroseneRoadTax = ".10G";
 const char* kDieselTax = ".244G";
 const char* kServiceTax = ".06";
+
+// Customer 1 as a fleet account: `vehicles` diesel tickets each working
+// day, the month's fuel paid on the 10th of the next.
+void simulateFleet(Demo& demo, Random& rnd, int vehicles) {
+  Customer& c = demo.customers[0];
+  c.name = "RIVERTON TRANSIT CO";
+  c.fuel = Fuel::Diesel;
+  c.fuelType = "DIESEL";
+  c.tank = 1000;
+  c.reserve = 200;
+  c.budget = 0.0f;
+  c.infoA = "AUTO";
+  c.infoC = "";
+  c.tuneUp = c.contract = false;
+  const int record = customerRecordNumber(1);
+  double owed = 0;
+  for (int day = demo.simStart; day < demo.today; ++day) {
+    Date d = civilFromDays(day);
+    if (d.d == 10 && owed > 0) {
+      Item p;
+      p.day = day;
+      p.order = 2;
+      p.customerRecord = record;
+      p.type = 'P';
+      p.amount = cents(owed);
+      p.ticket = "EFT " + std::to_string(rnd.range(1000, 9999));
+      demo.items.push_back(p);
+      c.lastPayment = day;
+      owed = 0;
+    }
+    if (weekday(day) >= 5) continue;
+    for (int v = 0; v < vehicles; ++v) {
+      Item it;
+      it.day = day;
+      it.customerRecord = record;
+      it.type = 'D';
+      it.gallons = static_cast<float>(tenths(rnd.between(15.0, 45.0)));
+      it.price = pricePerGallon(demo, day, Fuel::Diesel);
+      it.amount = cents(static_cast<double>(it.gallons) * it.price);
+      it.truck = c.truck;
+      it.dieselTax = static_cast<float>(cents(taxFor(kDieselTax, it.gallons, it.amount)));
+      it.unitCost = static_cast<float>(std::round((it.price - rnd.between(0.75, 0.95)) * 1000) / 1000);
+      demo.items.push_back(it);
+      owed += it.amount + it.dieselTax;
+      c.lastDelivery = day;
+    }
+  }
+}
 
 void simulateCustomer(Demo& demo, Random& rnd, int number) {
   Customer& c = demo.customers[static_cast<std::size_t>(number - 1)];
@@ -473,6 +522,26 @@ void numberTickets(Demo& demo, Random& rnd) {
     if (it.ticket.empty()) it.ticket = std::to_string(invoice++);
 }
 
+// Newest first, every item past `limit` open items, and every customer's
+// item past the 256 its link record holds, moves to the archive. Truck
+// loads are not linked and count only against the limit.
+void archiveOldestItems(Demo& demo, int limit) {
+  std::map<int, int> linked;
+  int open = 0;
+  for (auto it = demo.items.rbegin(); it != demo.items.rend(); ++it) {
+    if (it->day < demo.openStart) continue;
+    bool full = open >= limit || (it->type != 'L' && linked[it->customerRecord] >= kLinkSlotCount);
+    if (full) {
+      it->archived = true;
+      continue;
+    }
+    ++open;
+    if (it->type != 'L') ++linked[it->customerRecord];
+  }
+}
+
+bool isOpen(const Demo& demo, const Item& it) { return !it.archived && it.day >= demo.openStart; }
+
 // ---- writing ----------------------------------------------------------------
 
 constexpr int kChannel = 1;
@@ -507,7 +576,7 @@ void writeCustomers(Context& cx, Demo& demo) {
 
   std::map<int, double> balances;
   for (const Item& it : demo.items) {
-    if (it.day < demo.openStart || it.type == 'L') continue;
+    if (!isOpen(demo, it) || it.type == 'L') continue;
     balances[it.customerRecord] = cents(balances[it.customerRecord] +
                                         (it.type == 'P' ? -it.amount : it.amount + it.tax + it.dieselTax));
   }
@@ -588,7 +657,7 @@ void writeItems(Context& cx, Demo& demo) {
   std::map<int, std::vector<int>> links;
   int nextOpen = 2, nextArchived = 2;
   for (const Item& it : demo.items) {
-    if (it.day < demo.openStart) {
+    if (!isOpen(demo, it)) {
       setItem(cx, archived, it);
       writeRecord(cx, kSecond, nextArchived++);
     } else {
@@ -765,13 +834,18 @@ void writeDemo(ToolSession& session, const DemoOptions& options) {
   demo.simStart = daysFromCivil(season - 2, 9, 1);
   makeDegreeDays(demo, rnd);
   makeCustomers(demo, rnd, options.customers);
-  for (int n = 1; n <= options.customers; ++n) simulateCustomer(demo, rnd, n);
+  for (int n = 1; n <= options.customers; ++n) {
+    if (n == 1 && options.fleetVehicles > 0) simulateFleet(demo, rnd, options.fleetVehicles);
+    else simulateCustomer(demo, rnd, n);
+  }
   carryArchivedBalances(demo);
   makeTruckLoads(demo);
   numberTickets(demo, rnd);
+  archiveOldestItems(demo, options.items > 0 ? options.items : kMaxOpenItems + 1);
   std::size_t open = 0;
-  for (const Item& it : demo.items) open += it.day >= demo.openStart;
-  if (open + 2 > 32767) throw ToolError("too many items for the open-item file; ask for fewer customers");
+  for (const Item& it : demo.items) open += isOpen(demo, it);
+  if (open > static_cast<std::size_t>(kMaxOpenItems))
+    throw ToolError("too many items for the open-item file; ask for fewer customers or use --items");
 
   session.currentFile = "CONTROL.QDX";
   writeControl(cx);

@@ -17,9 +17,19 @@ struct DemoOptions {
   int year = 2025, month = 1, day = 15;  // "today": the last day with data
   int customers = 150;
   std::uint64_t seed = 1;
+  // At most this many open items: the oldest beyond it are moved to the
+  // archive, as the posting programs do when the file fills up (0: no cap
+  // but the file's own limit).
+  int items = 0;
+  // When above 0, customer 1 is a fleet account whose vehicles are fuelled
+  // this many times each working day: a customer with a full link record.
+  int fleetVehicles = 0;
 };
 
-inline constexpr int kMaxDemoCustomers = 500;
+inline constexpr int kMaxDemoCustomers = 9999;
+// The most items an open-item file holds: its records are numbered by
+// 16-bit integers, record 1 being the header.
+inline constexpr int kMaxOpenItems = 32766;
 
 // Reads MM/DD/YYYY (years 1980 to 2079, a real calendar date) into the
 // options; false when the text is not such a date.

@@ -1,6 +1,7 @@
 // qdxtool: makes and reads the data files of an installation.
 //
 //   qdxtool demo DIR [--today MM/DD/YYYY] [--customers N] [--seed S]
+//                    [--items N] [--fleet VEHICLES]
 //   qdxtool dump FILE [--csv | --json]
 //   qdxtool reindex DIR
 //
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qdxtool demo DIR [--today MM/DD/YYYY] [--customers N] [--seed S]\n"
+    "                        [--items N] [--fleet VEHICLES]\n"
     "       qdxtool dump FILE [--csv | --json]\n"
     "       qdxtool reindex DIR\n";
 
@@ -55,6 +57,13 @@ int run(const std::vector<std::string>& args) {
         if (!wholeNumber(value, 1, qdx::tool::kMaxDemoCustomers, n))
           throw UsageError{"--customers wants a number from 1 to " + std::to_string(qdx::tool::kMaxDemoCustomers)};
         options.customers = static_cast<int>(n);
+      } else if (args[i] == "--items") {
+        if (!wholeNumber(value, 1, qdx::tool::kMaxOpenItems, n))
+          throw UsageError{"--items wants a number from 1 to " + std::to_string(qdx::tool::kMaxOpenItems)};
+        options.items = static_cast<int>(n);
+      } else if (args[i] == "--fleet") {
+        if (!wholeNumber(value, 1, 50, n)) throw UsageError{"--fleet wants a number of vehicles from 1 to 50"};
+        options.fleetVehicles = static_cast<int>(n);
       } else if (args[i] == "--seed") {
         if (!wholeNumber(value, 0, 999999999999999999LL, n)) throw UsageError{"--seed wants a whole number"};
         options.seed = static_cast<std::uint64_t>(n);
