@@ -11,6 +11,10 @@ function(qdx_target_options target)
     target_compile_options(${target} PRIVATE -fsanitize=${QDX_SANITIZE} -fno-sanitize-recover=all
                            -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=${QDX_SANITIZE} -fno-sanitize-recover=all)
+    # GCC's flow analysis sees the instrumented code and reports variables
+    # that are set (std::regex's std::function members among them) as
+    # maybe uninitialized; the plain build keeps that warning.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   endif()
 endfunction()
 

@@ -20,6 +20,7 @@
 #include "common/datafiles/product_table.h"
 #include "common/datafiles/service_history.h"
 #include "common/foundation/record_file.h"
+#include "common/screens/settings.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace qdx;
@@ -205,6 +206,18 @@ void decodeServiceHistory(Context& cx, int arg) {
   }
 }
 
+// The control record: every program reads it first, an empty or damaged
+// one included.
+void decodeControlRecord(Context& cx, int) {
+  loadSettings(cx);
+  const ProgramSettings& st = cx.settings;
+  fuzz::require(st.dataDrive.empty() || (st.dataDrive.size() == 2 && st.dataDrive[1] == ':'),
+                "the data drive is empty or a letter and a colon", st.dataDrive);
+  for (const auto& line : st.titleLines)
+    fuzz::require(line.size() <= static_cast<std::size_t>(kControlRecordLength), "a title line fits its record", line);
+  fuzz::require(cx.channels[1].kind == ChannelKind::Closed, "loadSettings closes its channel");
+}
+
 struct Module {
   const char* name;
   std::vector<const char*> files;
@@ -219,6 +232,7 @@ const std::vector<Module> kModules = {
     {"customer_index", {kIdIndexFile, kNameIndexFile}, decodeIndexes},
     {"degree_days", {kDegreeDayFile}, decodeDegreeDays},
     {"service_history", {kServiceHistoryFile}, decodeServiceHistory},
+    {"control_record", {"CONTROL.QDX"}, decodeControlRecord},
 };
 
 }  // namespace
