@@ -103,6 +103,17 @@ inline bool waitForEnd(const TmuxSession& term, std::chrono::milliseconds timeou
   return true;
 }
 
+// Waits up to `timeout` until the pane no longer shows `text`.
+inline bool waitForGone(const TmuxSession& term, const std::string& text,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+  auto until = std::chrono::steady_clock::now() + timeout;
+  while (term.capture().find(text) != std::string::npos) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
 // Skips the calling test when the terminal tools are missing.
 #define QDX_NEEDS_TERMINAL_TOOLS()                                                     \
   do {                                                                                 \
