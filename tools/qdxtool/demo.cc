@@ -638,7 +638,29 @@ void setItem(Context& cx, const OpenItemRecord& r, const Item& it) {
   r.extra2.set("");
 }
 
+// Item record 8224 is stored in a link slot as two blanks, which read as
+// an empty slot: the record can never be linked. A truck load (never
+// linked) takes that record, the next load of the file moved forward.
+constexpr int kUnlinkableRecord = 0x2020;
+
+void keepUnlinkableRecordForALoad(Demo& demo) {
+  int record = 2;
+  for (std::size_t i = 0; i < demo.items.size(); ++i) {
+    if (!isOpen(demo, demo.items[i])) continue;
+    if (record++ != kUnlinkableRecord) continue;
+    for (std::size_t j = i; j < demo.items.size(); ++j)
+      if (isOpen(demo, demo.items[j]) && demo.items[j].type == 'L') {
+        std::rotate(demo.items.begin() + static_cast<std::ptrdiff_t>(i),
+                    demo.items.begin() + static_cast<std::ptrdiff_t>(j),
+                    demo.items.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+        break;
+      }
+    return;
+  }
+}
+
 void writeItems(Context& cx, Demo& demo) {
+  keepUnlinkableRecordForALoad(demo);
   openOpenItems(cx, kChannel, FilePlace::CurrentDirectory);
   openArchive(cx, kSecond, FilePlace::CurrentDirectory);
   OpenItemHeader h = defineOpenItemHeader(cx, kChannel);

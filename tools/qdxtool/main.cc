@@ -4,6 +4,7 @@
 //                    [--items N] [--fleet VEHICLES]
 //   qdxtool dump FILE [--csv | --json]
 //   qdxtool reindex DIR
+//   qdxtool check DIR     (exit status 0 when clean, 1 with problems)
 //
 // A failure is reported in one line on standard error with exit status 1;
 // a usage error has status 2. Nothing is written on a failed run.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/qdxtool/check.h"
 #include "tools/qdxtool/demo.h"
 #include "tools/qdxtool/dump.h"
 #include "tools/qdxtool/reindex.h"
@@ -23,7 +25,8 @@ constexpr const char* kUsage =
     "usage: qdxtool demo DIR [--today MM/DD/YYYY] [--customers N] [--seed S]\n"
     "                        [--items N] [--fleet VEHICLES]\n"
     "       qdxtool dump FILE [--csv | --json]\n"
-    "       qdxtool reindex DIR\n";
+    "       qdxtool reindex DIR\n"
+    "       qdxtool check DIR\n";
 
 struct UsageError {
   std::string message;
@@ -89,6 +92,10 @@ int run(const std::vector<std::string>& args) {
     if (args.size() != 2) throw UsageError{"reindex needs one directory"};
     qdx::tool::runReindex(args[1]);
     return 0;
+  }
+  if (command == "check") {
+    if (args.size() != 2) throw UsageError{"check needs one directory"};
+    return qdx::tool::runCheck(args[1], std::cout);
   }
   throw UsageError{"unknown command " + command};
 }
