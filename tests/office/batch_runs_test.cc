@@ -69,7 +69,8 @@ TEST_F(BatchRunTest, AcctviewListsACustomerAndStoresTheBalanceShown) {
   std::string shown = run.screen.substr(second + 1, run.screen.find(' ', second) - second - 1);
   std::erase(shown, ',');
   EXPECT_NE(dumpRecord("CUSTANEX.QDX", 6).find("balanceText=\" " + shown), std::string::npos)
-      << shown << "\n" << dumpRecord("CUSTANEX.QDX", 6);
+      << shown << "\n"
+      << dumpRecord("CUSTANEX.QDX", 6);
 }
 
 // Also the chained run: END in DAYSUMM starts MENUHUB, which takes the rest.
@@ -100,15 +101,14 @@ TEST_F(BatchRunTest, DelvplanAddsAnOrderAndTheTicketMessageAtEnd) {
   EXPECT_NE(dumpRecord("SCHEDULE.QDX", 1).find("nextFreeRecord=7"), std::string::npos);
   EXPECT_EQ(dumpRecord("SCHEDULE.QDX", 6),
             "6 entry customerRecord=4 scheduleDate=\"01/20/25\" orderedAmount=\"150 \" quotedPrice=3.49");
-  EXPECT_NE(dumpRecord("CUSTOMER.QDX", 1).find("ticketMessage=\"10 CENTS OFF IF PAID BY 02/15/25"),
-            std::string::npos)
+  EXPECT_NE(dumpRecord("CUSTOMER.QDX", 1).find("ticketMessage=\"10 CENTS OFF IF PAID BY 02/15/25"), std::string::npos)
       << dumpRecord("CUSTOMER.QDX", 1);
 }
 
 TEST_F(BatchRunTest, ItemfixRetypesOneFieldAndKeepsTheRestOfTheRecord) {
   std::string before = dumpRecord("AROPEN.QDX", 3);
-  BatchRun run =
-      runBatch("ITEMFIX", "S{Enter}2{Enter}4{Enter}{Enter}"
+  BatchRun run = runBatch("ITEMFIX",
+                          "S{Enter}2{Enter}4{Enter}{Enter}"
                           // line 3: seven fields kept, the amount retyped, two kept
                           "3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}123.45{Enter}{Enter}{Enter}");
   ASSERT_EQ(run.status, 0) << run.screen;
@@ -168,8 +168,7 @@ TEST_F(BatchRunTest, AnErrorReportEndsTheRunWithStatusOne) {
     BatchRun run = runBatch("DAYSUMM", keys);
     EXPECT_EQ(run.status, 1) << "keys \"" << keys << "\"\n" << run.screen;
     EXPECT_NE(rowOf(run.screen, 22).find("**** FILE ACCESS ERROR"), std::string::npos) << run.screen;
-    EXPECT_NE(rowOf(run.screen, 23).find("PLEASE RECORD & CALL SUPPORT,Press ENTER"), std::string::npos)
-        << run.screen;
+    EXPECT_NE(rowOf(run.screen, 23).find("PLEASE RECORD & CALL SUPPORT,Press ENTER"), std::string::npos) << run.screen;
   }
 }
 

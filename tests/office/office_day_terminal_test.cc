@@ -62,7 +62,8 @@ TEST_F(OfficeDayTerminal, AcctviewStatusOfACustomerAndBackToTheMenu) {
   expectShown("MAIN MENU");
   // The balance shown went to the annex (readable once ACCTVIEW has let go).
   EXPECT_NE(dumpRecord("CUSTANEX.QDX", 6).find("balanceText=\" " + shown), std::string::npos)
-      << shown << "\n" << dumpRecord("CUSTANEX.QDX", 6);
+      << shown << "\n"
+      << dumpRecord("CUSTANEX.QDX", 6);
 }
 
 TEST_F(OfficeDayTerminal, DaysummPrintsYesterdaysSummary) {
@@ -104,8 +105,8 @@ TEST_F(OfficeDayTerminal, DelvplanAddsAnOrderAndSavesAtEnd) {
   enter();
   expectShown("MAIN MENU");
   EXPECT_EQ(dumpRecord("SCHEDULE.QDX", next), std::to_string(next) +
-                                                   " entry customerRecord=4 scheduleDate=\"01/20/25\" "
-                                                   "orderedAmount=\"150 \" quotedPrice=3.49");
+                                                  " entry customerRecord=4 scheduleDate=\"01/20/25\" "
+                                                  "orderedAmount=\"150 \" quotedPrice=3.49");
 }
 
 TEST_F(OfficeDayTerminal, ItemfixListsAndRetypesAnAmount) {

@@ -28,8 +28,10 @@ inline std::string binPath(const std::string& name) { return std::string(QDX_BIN
 inline std::string shellQuote(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
-    if (c == '\'') q += "'\\''";
-    else q += c;
+    if (c == '\'')
+      q += "'\\''";
+    else
+      q += c;
   }
   return q + "'";
 }
@@ -115,9 +117,9 @@ inline bool waitForGone(const TmuxSession& term, const std::string& text,
 }
 
 // Skips the calling test when the terminal tools are missing.
-#define QDX_NEEDS_TERMINAL_TOOLS()                                                     \
-  do {                                                                                 \
-    if (!::qdx::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";     \
+#define QDX_NEEDS_TERMINAL_TOOLS()                                                         \
+  do {                                                                                     \
+    if (!::qdx::testing::tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";         \
     if (!::qdx::testing::faketimeAvailable()) GTEST_SKIP() << "faketime is not installed"; \
   } while (0)
 

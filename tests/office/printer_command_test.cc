@@ -47,8 +47,8 @@ TEST(PrinterCommand, AFailingCommandGivesThePrinterMessageAndEnterRetries) {
   term.sendKeys("Enter");
   term.sendText("D");
   term.sendKeys("Enter");
-  ASSERT_TRUE(term.waitFor("*** THERE IS A PROBLEM WITH YOUR PRINTER,PLEASE FIX AND PRESS ENTER",
-                           std::chrono::seconds(10)))
+  ASSERT_TRUE(
+      term.waitFor("*** THERE IS A PROBLEM WITH YOUR PRINTER,PLEASE FIX AND PRESS ENTER", std::chrono::seconds(10)))
       << term.capture();
   EXPECT_FALSE(fileThere("piped.txt"));
 

@@ -54,12 +54,14 @@ TEST_F(SeveralTerminalsTest, ItemfixAndGoodstabWorkSideBySideOnSharedFiles) {
 
   // A second ITEMFIX retypes an item and a second GOODSTAB adds a product
   // while the first two hold the same files open.
-  BatchRun items = runBatch("ITEMFIX", "S{Enter}3{Enter}3{Enter}{Enter}3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
-                                       "{Enter}{Enter}77.50{Enter}{Enter}{Enter}");
+  BatchRun items = runBatch("ITEMFIX",
+                            "S{Enter}3{Enter}3{Enter}{Enter}3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                            "{Enter}{Enter}77.50{Enter}{Enter}{Enter}");
   EXPECT_EQ(items.status, 0) << items.screen;
   EXPECT_NE(dumpRecord("AROPEN.QDX", 3).find(" amount=77.5 "), std::string::npos) << dumpRecord("AROPEN.QDX", 3);
-  BatchRun products = runBatch("GOODSTAB", "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}X{Enter}N{Enter}"
-                                           "{Enter}{Enter}{Enter}{Enter}699{Enter}TEST PRODUCT{Enter}");
+  BatchRun products = runBatch("GOODSTAB",
+                               "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}X{Enter}N{Enter}"
+                               "{Enter}{Enter}{Enter}{Enter}699{Enter}TEST PRODUCT{Enter}");
   EXPECT_EQ(products.status, 0) << products.screen;
   EXPECT_NE(dumpRecord("PRODTABL.QDX", 9).find("TEST PRODUCT"), std::string::npos);
 
