@@ -49,6 +49,16 @@ void deleteFieldChar(std::string& text, int cursorIndex) {
   text = text.substr(0, cursorIndex - 1) + text.substr(cursorIndex) + " ";
 }
 
+int leavingKeyExit(char scanCode) {
+  switch (scanCode) {
+    case 'H': return exitcode::kUp;
+    case 'I': return exitcode::kPgUp;
+    case 'P': return exitcode::kDown;
+    case 'Q': return exitcode::kPgDn;
+    default: return 0;
+  }
+}
+
 void editField(Context& cx) {
   std::string& text = cx.fieldText;
   const int length = static_cast<int>(text.size());
@@ -93,10 +103,10 @@ void editField(Context& cx) {
           }
           cx.exitKey = exitcode::kLeftOut;
           break;
-        case 'H': cx.exitKey = exitcode::kUp; break;
-        case 'I': cx.exitKey = exitcode::kPgUp; break;
-        case 'P': cx.exitKey = exitcode::kDown; break;
-        case 'Q': cx.exitKey = exitcode::kPgDn; break;
+        case 'H':
+        case 'I':
+        case 'P':
+        case 'Q': cx.exitKey = leavingKeyExit(k[1]); break;
         case 'R':  // Ins
           insertFieldBlank(text, cursorIndex);
           continue;

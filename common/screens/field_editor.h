@@ -66,4 +66,8 @@ void finishField(Context& cx);
 void insertFieldBlank(std::string& text, int cursorIndex);
 void deleteFieldChar(std::string& text, int cursorIndex);
 
+// The exit code of a key without a character that always leaves a field
+// (Up 5, PgUp 8, Down 7, PgDn 9) by its scan code character, or 0.
+int leavingKeyExit(char scanCode);
+
 }  // namespace qdx

@@ -68,16 +68,10 @@ void editReportField(Context& cx) {
           cx.exitKey = exitcode::kLeftOut;
           break;
         case 'H':
-          cx.exitKey = exitcode::kUp;
-          break;
         case 'I':
-          cx.exitKey = exitcode::kPgUp;
-          break;
         case 'P':
-          cx.exitKey = exitcode::kDown;
-          break;
         case 'Q':
-          cx.exitKey = exitcode::kPgDn;
+          cx.exitKey = leavingKeyExit(k[1]);
           break;
         // Past the end there is no character to shift or remove, and the
         // field keeps its width.
