@@ -32,6 +32,11 @@ struct Channel {
   ShareMode share = ShareMode::Exclusive;
   int recordLength = 0;
   std::vector<std::uint8_t> buffer;  // exactly recordLength bytes
+  // Record files held exclusively: a block of the file read ahead, from
+  // byte readAheadOffset on. No other program can write the file while the
+  // channel holds it; this channel's own writes drop the block.
+  std::vector<std::uint8_t> readAhead;
+  std::uint64_t readAheadOffset = 0;
 
   // Text input: the file's data up to byte 26, and the read position.
   std::string textData;

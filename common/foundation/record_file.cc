@@ -1,5 +1,6 @@
 #include "common/foundation/record_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/foundation/errors.h"
@@ -10,6 +11,35 @@ namespace qdx {
 namespace {
 
 bool validChannel(int channel) { return channel >= 1 && channel < kChannelCount; }
+
+// The block read ahead on an exclusive channel: a report that reads the
+// file record by record costs one system call per block, not per record.
+// Reads here and there gain too: copying a block from the system's cache
+// costs less than a call per record, and the block often holds the next
+// record asked for.
+constexpr std::size_t kReadAheadBytes = 64 * 1024;
+
+// Fills the buffer with the bytes at `offset`, through the read-ahead block
+// when the channel is exclusive; `got` is how many bytes the file had there.
+int readBytes(Channel& ch, std::uint64_t offset, std::size_t* got) {
+  const std::size_t length = ch.buffer.size();
+  if (ch.share != ShareMode::Exclusive) return os::readAt(ch.fd, offset, ch.buffer.data(), length, got);
+  if (offset < ch.readAheadOffset || offset + length > ch.readAheadOffset + ch.readAhead.size()) {
+    ch.readAhead.resize(std::max(kReadAheadBytes, length));
+    std::size_t have = 0;
+    if (int code = os::readAt(ch.fd, offset, ch.readAhead.data(), ch.readAhead.size(), &have)) {
+      ch.readAhead.clear();
+      return code;
+    }
+    ch.readAhead.resize(have);
+    ch.readAheadOffset = offset;
+  }
+  // Past the end the block is short: only the bytes the file has are given.
+  const std::uint64_t end = ch.readAheadOffset + ch.readAhead.size();
+  *got = offset >= end ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(length, end - offset));
+  std::copy_n(ch.readAhead.begin() + static_cast<std::ptrdiff_t>(offset - ch.readAheadOffset), *got, ch.buffer.begin());
+  return 0;
+}
 
 int hostFault(Context& cx, FileOp op, std::string_view name) {
   return cx.host ? cx.host->fileFault(op, name) : 0;
@@ -67,7 +97,7 @@ void readRecord(Context& cx, int channel, double n, const Where& where) {
     if (int fault = hostFault(cx, FileOp::Read, ch.name)) return fault;
     std::size_t got = 0;
     std::uint64_t offset = static_cast<std::uint64_t>(rec - 1) * static_cast<std::uint64_t>(ch.recordLength);
-    if (int code = os::readAt(ch.fd, offset, ch.buffer.data(), ch.buffer.size(), &got)) return code;
+    if (int code = readBytes(ch, offset, &got)) return code;
     // A record past the end (or the short tail of a damaged file) reads as
     // zero bytes.
     std::fill(ch.buffer.begin() + static_cast<std::ptrdiff_t>(got), ch.buffer.end(), 0);
@@ -84,6 +114,7 @@ void writeRecord(Context& cx, int channel, double n, const Where& where) {
     if (rec == 0) return err::kBadRecordNumber;
     if (int fault = hostFault(cx, FileOp::Write, ch.name)) return fault;
     std::uint64_t offset = static_cast<std::uint64_t>(rec - 1) * static_cast<std::uint64_t>(ch.recordLength);
+    ch.readAhead.clear();
     return os::writeAt(ch.fd, offset, ch.buffer.data(), ch.buffer.size());
   });
 }

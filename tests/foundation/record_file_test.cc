@@ -196,3 +196,45 @@ TEST(RecordFile, HandlerRetryRunsTheStepAgain) {
 
 }  // namespace
 }  // namespace qdx
+
+namespace qdx {
+namespace {
+
+// An exclusive channel reads through a block read ahead: every record of a
+// file larger than the block, in order and back and forth, a record
+// written on the channel read back at once, and a short tail and the
+// records past the end as zero bytes.
+TEST(RecordFile, ReadAheadGivesWhatTheFileHoldsAndTheChannelsOwnWrites) {
+  ScratchDir dir;
+  Recorder r;
+  const int records = 700;  // 700 x 256 bytes: past the 64 KiB block
+  std::string content;
+  for (int n = 1; n <= records; ++n) content += std::string(256, static_cast<char>('A' + n % 26)).replace(0, 4, std::to_string(1000 + n));
+  content += "TAIL";
+  testing::writeFile("BIG.QDX", content);
+  openRecordFile(r.cx, 1, "BIG.QDX", 256);
+  Field whole;
+  defineLayout(r.cx, 1, {{256, &whole}});
+  auto expected = [&](int n) { return content.substr(static_cast<std::size_t>(n - 1) * 256, 256); };
+  for (int n : {1, 2, 255, 256, 257, 600, 3, 700, 699, 256}) {
+    readRecord(r.cx, 1, n);
+    EXPECT_EQ(whole.text(), expected(n)) << n;
+  }
+  readRecord(r.cx, 1, 300);
+  whole.set(std::string(256, 'w'));
+  writeRecord(r.cx, 1, 301);
+  readRecord(r.cx, 1, 301);
+  EXPECT_EQ(whole.text(), std::string(256, 'w'));
+  readRecord(r.cx, 1, 302);
+  EXPECT_EQ(whole.text(), expected(302));
+  readRecord(r.cx, 1, records + 1);
+  EXPECT_EQ(whole.text(), "TAIL" + std::string(252, '\0'));
+  readRecord(r.cx, 1, records + 5);
+  EXPECT_EQ(whole.text(), std::string(256, '\0'));
+  EXPECT_TRUE(r.codes.empty());
+  closeFile(r.cx, 1);
+  EXPECT_EQ(testing::readFile("BIG.QDX").substr(300 * 256, 256), std::string(256, 'w'));
+}
+
+}  // namespace
+}  // namespace qdx
