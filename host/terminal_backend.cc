@@ -251,6 +251,8 @@ class TerminalHost final : public Host {
   void waitForKey(const Screen& screen, int timeoutMs) override {
     checkEnd();
     if (ended_) throw InputEnded{};  // the terminal is handed back for good
+    // What was printed is out of the spool before the clerk answers.
+    (void)os::spoolFlush(printer_);
     present(screen);
     if (!keys_.empty()) return;
     using Clock = std::chrono::steady_clock;
@@ -291,6 +293,7 @@ class TerminalHost final : public Host {
   }
 
   int runShell(const std::string& command) override {
+    (void)os::spoolFlush(printer_);
     if (ended_ || !cursesOn_) return os::runCommand(command);
     ::def_prog_mode();
     ::endwin();

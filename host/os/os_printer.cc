@@ -30,22 +30,34 @@ int writeAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-int writeToFile(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return printerErrorOf(errno);
+// Writes the whole block to the open printer file; on a failure the file
+// is cut back to where it was.
+int writeBlock(int fd, std::string_view bytes) {
   struct stat before;
-  int code = 0;
-  if (::fstat(fd, &before) != 0) {
-    code = printerErrorOf(errno);
-  } else if (int err = writeAll(fd, bytes); err != 0) {
-    // A half-written line would be printed again by the retry; cut it off.
-    code = printerErrorOf(err);
+  if (::fstat(fd, &before) != 0) return printerErrorOf(errno);
+  if (int err = writeAll(fd, bytes); err != 0) {
+    // A half-written block would be printed again by the retry; cut it off.
     if (::ftruncate(fd, before.st_size) != 0) {
       // Nothing more can be done; the fault is reported either way.
     }
+    return printerErrorOf(err);
   }
-  ::close(fd);
-  return code;
+  return 0;
+}
+
+int writeToFile(PrinterSpool& spool, std::string_view bytes) {
+  if (spool.fd < 0) {
+    spool.fd = ::open(spool.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (spool.fd < 0) return printerErrorOf(errno);
+  }
+  spool.pending.append(bytes);
+  if (spool.pending.size() < kSpoolBlock) return 0;
+  if (int code = writeBlock(spool.fd, spool.pending)) {
+    spool.pending.resize(spool.pending.size() - bytes.size());
+    return code;
+  }
+  spool.pending.clear();
+  return 0;
 }
 
 // A command that has gone away must not kill the program with SIGPIPE: the
@@ -75,7 +87,7 @@ PrinterSpool printerSpoolFromEnvironment() {
 }
 
 int spoolWrite(PrinterSpool& spool, std::string_view bytes) {
-  if (spool.target.empty() || spool.target[0] != '|') return writeToFile(spool.target, bytes);
+  if (spool.target.empty() || spool.target[0] != '|') return writeToFile(spool, bytes);
   if (!spool.pipe) {
     spool.pipe = ::popen(spool.target.c_str() + 1, "we");
     if (!spool.pipe) return kDeviceFault;
@@ -87,7 +99,22 @@ int spoolWrite(PrinterSpool& spool, std::string_view bytes) {
   return 0;
 }
 
+int spoolFlush(PrinterSpool& spool) {
+  if (spool.fd < 0 || spool.pending.empty()) return 0;
+  if (int code = writeBlock(spool.fd, spool.pending)) return code;
+  spool.pending.clear();
+  return 0;
+}
+
 void spoolClose(PrinterSpool& spool) {
+  if (spool.fd >= 0) {
+    // The program is ending or handing over: a failure now has no print
+    // step left to retry.
+    (void)spoolFlush(spool);
+    ::close(spool.fd);
+    spool.fd = -1;
+    spool.pending.clear();
+  }
   if (!spool.pipe) return;
   ::pclose(spool.pipe);
   spool.pipe = nullptr;
