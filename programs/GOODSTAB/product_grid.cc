@@ -80,7 +80,7 @@ void showPage(Context& cx, ProductTableEdit& table) {
       for (; row <= kPageTurnRow; ++row) writeEmptyGridRow(cx, row);
       return;
     }
-    readRecord(cx, kProductChannel, table.pageBase + i);
+    readRecord(cx, kProductTableChannel, table.pageBase + i);
     writeProductRow(cx, table.product, row);
   }
 }

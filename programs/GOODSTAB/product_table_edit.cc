@@ -151,17 +151,17 @@ void maintainProductTable(Context& cx) {
   loadSettings(cx);
   drawMainFrame(cx);
   drawProductGrid(cx);
-  openProductTable(cx, kProductChannel, ShareMode::Shared);
-  table.product = defineProductRecord(cx, kProductChannel);
-  table.lastShown = integerValue(cx, fileLength(cx, kProductChannel) / kProductRecordLength + 1);
+  openProductTable(cx, kProductTableChannel, ShareMode::Shared);
+  table.product = defineProductRecord(cx, kProductTableChannel);
+  table.lastShown = integerValue(cx, fileLength(cx, kProductTableChannel) / kProductRecordLength + 1);
   showPage(cx, table);
   for (;;) {
     // Arriving at a record reads it again, so that changes to a record left
     // before its name was confirmed are dropped.
-    readRecord(cx, kProductChannel, table.editRecord);
+    readRecord(cx, kProductTableChannel, table.editRecord);
     switch (editProduct(cx, table)) {
       case Outcome::Save:
-        writeRecord(cx, kProductChannel, table.editRecord);
+        writeRecord(cx, kProductTableChannel, table.editRecord);
         moveToNextRecord(cx, table);
         break;
       case Outcome::Down:

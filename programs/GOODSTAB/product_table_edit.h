@@ -10,7 +10,7 @@
 
 namespace qdx {
 
-inline constexpr int kProductChannel = 1;
+inline constexpr int kProductTableChannel = 1;
 // The grid rows on which records are edited: a record that would come on
 // kPageTurnRow is edited as the first row of the next page instead.
 inline constexpr int kFirstGridRow = 7;
