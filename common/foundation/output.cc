@@ -45,6 +45,12 @@ void emitRaw(Context& cx, Out out, std::string_view bytes, const Where& where) {
       putChars(cx, bytes);
       break;
     case Out::Kind::Printer: {
+      // Most items fit on the line: they go out as they are.
+      if (cx.printerColumn - 1 + static_cast<int>(bytes.size()) <= kLineWidth) {
+        printerBytes(cx, bytes, where);
+        cx.printerColumn += static_cast<int>(bytes.size());
+        break;
+      }
       std::string chunk;
       int column = cx.printerColumn;
       for (char c : bytes) {

@@ -23,6 +23,7 @@ struct MaskPart {
 
 std::vector<MaskPart> parseMask(std::string_view mask) {
   std::vector<MaskPart> parts;
+  parts.reserve(mask.size() / 2 + 1);  // at most a literal and a field alternating
   auto addLiteral = [&parts](char c) {
     if (parts.empty() || parts.back().isField) parts.push_back(MaskPart{});
     parts.back().literal += c;
