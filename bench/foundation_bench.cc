@@ -43,9 +43,8 @@ void overSamples(benchmark::State& state, const std::vector<double>& samples, Fn
 
 void BM_EncodeMbfSingle(benchmark::State& state) {
   std::string out;
-  overSamples(state, sampleNumbers(), [&](double x) {
-    benchmark::DoNotOptimize(encodeMbfSingle(static_cast<float>(x), &out));
-  });
+  overSamples(state, sampleNumbers(),
+              [&](double x) { benchmark::DoNotOptimize(encodeMbfSingle(static_cast<float>(x), &out)); });
 }
 BENCHMARK(BM_EncodeMbfSingle);
 
@@ -100,7 +99,7 @@ BENCHMARK(BM_Int16RoundTrip);
 // Texts as the fields and the line prompt give them: blanks, signs,
 // exponents, trailing garbage, the empty text.
 void BM_ValueOfText(benchmark::State& state) {
-  const std::vector<std::string> texts = {"  1234.56", "-7.25   ", "FILL", "", "1.5E+03", "   ",
+  const std::vector<std::string> texts = {"  1234.56", "-7.25   ", "FILL",     "",       "1.5E+03",  "   ",
                                           "275",       "0.009",    "12/15/91", "-.5D-2", "99999999", "&H1F"};
   std::size_t i = 0;
   for (auto _ : state) {
@@ -114,8 +113,8 @@ BENCHMARK(BM_ValueOfText);
 // The masks of the report lines: money with commas and a trailing sign,
 // gallons, prices with three places, and a mask with several fields.
 void BM_PrintMask(benchmark::State& state) {
-  const std::vector<std::string> masks = {"######.##", "##,###.##-", "#####.#", "#.###", "$$###.##",
-                                          "###### ####.# ##.### \\  \\"};
+  const std::vector<std::string> masks = {"######.##", "##,###.##-", "#####.#",
+                                          "#.###",     "$$###.##",   "###### ####.# ##.### \\  \\"};
   const std::vector<double> numbers = sampleNumbers();
   std::size_t i = 0, m = 0;
   for (auto _ : state) {

@@ -1,11 +1,10 @@
 // The printer file spool: bytes gathered into blocks reach the file in
 // order, at the latest when the spool is flushed or closed.
-#include "host/os/os_printer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "host/os/os_printer.h"
 #include "tests/support/installation.h"
 
 namespace qdx {

@@ -54,13 +54,22 @@ void randomBytes(const std::string& file, unsigned seed, int count) {
   writeFile(file, content);
 }
 
+void randomBytesEverywhere(unsigned seed, int count) {
+  for (const char* f : {"AROPEN.QDX", "AROLINK.QDX", "CUSTOMER.QDX", "CUSTANEX.QDX", "CUSTID.QDX", "CUSNAME.QDX",
+                        "SCHEDULE.QDX", "SALEHIST", "PRODTABL.QDX", "DEGDAYS.QDX", "ARCHIVE.QDX", "CONTROL.QDX",
+                        "CUSTOMER.SRT", "POPAPP.EXE", "CALENDAR.PAD"})
+    randomBytes(f, seed++, count);
+}
+
 // Reverses the entries (records 2 to the header count - 1) of an index.
 void reverseIndex(const std::string& file, int length, int keyWidth) {
   std::string content = readFile(file);
   int end = int16At(file, static_cast<std::size_t>(keyWidth));
   std::vector<std::string> entries;
-  for (int r = 2; r < end && at(r + 1, length) <= content.size(); ++r) entries.push_back(content.substr(at(r, length), length));
-  for (std::size_t i = 0; i < entries.size(); ++i) content.replace(at(static_cast<int>(i) + 2, length), length, entries[entries.size() - 1 - i]);
+  for (int r = 2; r < end && at(r + 1, length) <= content.size(); ++r)
+    entries.push_back(content.substr(at(r, length), length));
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    content.replace(at(static_cast<int>(i) + 2, length), length, entries[entries.size() - 1 - i]);
   writeFile(file, content);
 }
 
@@ -80,16 +89,14 @@ const std::vector<Damage>& damages() {
                                "PRODTABL.QDX", "DEGDAYS.QDX"})
            cutFile(f, fs::file_size(f) / 2 + 5);
        }},
-      {"every file one byte", [] {
+      {"every file one byte",
+       [] {
          for (const auto& e : fs::directory_iterator(".")) cutFile(e.path().filename().string(), 1);
        }},
-      {"random bytes in the data files",
-       [] {
-         unsigned seed = 1;
-         for (const char* f : {"AROPEN.QDX", "AROLINK.QDX", "CUSTOMER.QDX", "CUSTANEX.QDX", "CUSTID.QDX", "CUSNAME.QDX",
-                               "SCHEDULE.QDX", "SALEHIST", "PRODTABL.QDX", "DEGDAYS.QDX", "ARCHIVE.QDX", "CONTROL.QDX"})
-           randomBytes(f, seed++, 400);
-       }},
+      {"random bytes in the data files, light", [] { randomBytesEverywhere(1, 40); }},
+      {"random bytes in the data files", [] { randomBytesEverywhere(100, 400); }},
+      {"random bytes in the data files, heavy", [] { randomBytesEverywhere(200, 4000); }},
+      {"random bytes in the data files, another seed", [] { randomBytesEverywhere(300, 1500); }},
       {"header counts far past the end",
        [] {
          patchFile("CUSTID.QDX", 12, int16Bytes(30000));
@@ -112,7 +119,8 @@ const std::vector<Damage>& damages() {
            patchFile("AROLINK.QDX", at(r, 512) + 256, int16Bytes(30000) + int16Bytes(-2));
          }
        }},
-      {"index files out of order", [] {
+      {"index files out of order",
+       [] {
          reverseIndex("CUSTID.QDX", 16, 12);
          reverseIndex("CUSNAME.QDX", 32, 30);
        }},
@@ -152,9 +160,7 @@ const std::vector<Damage>& damages() {
          patchEveryRecord("PRODTABL.QDX", 64, 1, 0, std::string("\0\xFF\0\xFF", 4));
        }},
       {"negative and huge tank sizes",
-       [] {
-         patchEveryRecord("CUSTOMER.QDX", 256, 2, 22, int16Bytes(-32768) + int16Bytes(32767));
-       }},
+       [] { patchEveryRecord("CUSTOMER.QDX", 256, 2, 22, int16Bytes(-32768) + int16Bytes(32767)); }},
       {"empty CONTROL.QDX", [] { writeFile("CONTROL.QDX", ""); }},
   };
   return all;
@@ -185,8 +191,8 @@ const std::vector<ProgramRun>& programRuns() {
       {"ACCTVIEW to the printer", customerStatusInquiry, "P{Enter}3{Enter}        {Enter}{Enter}N{Enter}{Enter}"},
       {"SVCHIST", serviceHistoryReport, "{Enter}1{Enter}{Enter}{Enter}" + repeated("{Enter}", 10) + "{Enter}2{Enter}"},
       {"DELVPLAN", runDeliveryPlanner, "1{Enter}150{Enter}01/15/25{Enter}3.459{Enter}" + repeated("{Enter}", 8)},
-      {"ITEMFIX", openItemDetailEdit, "F{Enter}LIST.TXT{Enter}2{Enter}400{Enter}{Enter}{Enter}{Enter}" +
-                                          repeated("{Enter}", 6)},
+      {"ITEMFIX", openItemDetailEdit,
+       "F{Enter}LIST.TXT{Enter}2{Enter}400{Enter}{Enter}{Enter}{Enter}" + repeated("{Enter}", 6)},
       {"GOODSTAB", maintainProductTable, repeated("{Enter}", 12)},
       {"FILECUT", trimCustomerFile, "30{Enter}{Enter}"},
   };

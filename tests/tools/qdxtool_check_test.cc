@@ -110,9 +110,8 @@ TEST_F(CheckTest, FindsEachKindOfDamageInItsFile) {
        "disagrees with the entries"},
       {"telephone index header count far past the end", [] { patchFile("CUSTID.QDX", 12, int16Bytes(30000)); },
        "CUSTID.QDX", "header count 30000 is outside the file"},
-      {"name index without end markers",
-       [] { cutFile("CUSNAME.QDX", at(int16At("CUSNAME.QDX", 30), 32)); }, "CUSNAME.QDX",
-       "no end marker after the entries"},
+      {"name index without end markers", [] { cutFile("CUSNAME.QDX", at(int16At("CUSNAME.QDX", 30), 32)); },
+       "CUSNAME.QDX", "no end marker after the entries"},
       {"index entry past the master", [] { patchFile("CUSTID.QDX", at(3, 16) + 12, int16Bytes(9999)); }, "CUSTID.QDX",
        "names customer record 9999"},
       {"link slot naming another customer's item",
@@ -128,9 +127,15 @@ TEST_F(CheckTest, FindsEachKindOfDamageInItsFile) {
        "next free record 40 disagrees"},
       {"blank schedule entry inside the count", [] { patchFile("SCHEDULE.QDX", at(2, 32), int16Bytes(0)); },
        "SCHEDULE.QDX", "entry 2 before the header's next free record names customer record 0"},
-      {"item date 99/99/99", [] { patchFile("AROPEN.QDX", at(firstLinkedItem(), 64) + 12, "99/99/99"); },
-       "AROPEN.QDX", ": date \"99/99/99\" is not a date"},
-      {"archive date with a zero byte", [] { patchFile("ARCHIVE.QDX", at(3, 64) + 12, std::string("12/\0" "0/24", 8)); },
+      {"item date 99/99/99", [] { patchFile("AROPEN.QDX", at(firstLinkedItem(), 64) + 12, "99/99/99"); }, "AROPEN.QDX",
+       ": date \"99/99/99\" is not a date"},
+      {"archive date with a zero byte",
+       [] {
+         patchFile("ARCHIVE.QDX", at(3, 64) + 12,
+                   std::string("12/\0"
+                               "0/24",
+                               8));
+       },
        "ARCHive.QDX", "record 3: date \"12/\\x000/24\" is not a date"},
       {"annex balance changed", [] { patchFile("CUSTANEX.QDX", at(2, 128), " 9999.99"); }, "CUSTANEX.QDX",
        "record 2 (customer 1): balance text \" 9999.99\" but the open items make"},
@@ -142,12 +147,11 @@ TEST_F(CheckTest, FindsEachKindOfDamageInItsFile) {
     d.apply();
     const auto before = contentsOf(".");
     tool::CheckReport report = checkHere();
-    EXPECT_NE(problemsOf(report, d.file).find(d.expected), std::string::npos)
-        << [&] {
-             std::ostringstream out;
-             tool::writeCheckReport(report, out);
-             return out.str();
-           }();
+    EXPECT_NE(problemsOf(report, d.file).find(d.expected), std::string::npos) << [&] {
+      std::ostringstream out;
+      tool::writeCheckReport(report, out);
+      return out.str();
+    }();
     EXPECT_EQ(contentsOf("."), before);
     std::ostringstream out;
     EXPECT_EQ(tool::runCheck(".", out), 1);

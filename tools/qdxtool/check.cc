@@ -101,9 +101,9 @@ struct Checker {
     double length = fileLength(cx, channel);
     double rest = std::fmod(length, file.recordLength);
     if (rest != 0)
-      problem(file.name, "length " + std::to_string(static_cast<long long>(length)) + " bytes is not a whole number of " +
-                             std::to_string(file.recordLength) + "-byte records (" +
-                             std::to_string(static_cast<long long>(rest)) + " bytes over)");
+      problem(file.name, "length " + std::to_string(static_cast<long long>(length)) +
+                             " bytes is not a whole number of " + std::to_string(file.recordLength) +
+                             "-byte records (" + std::to_string(static_cast<long long>(rest)) + " bytes over)");
     return recordCount(cx, channel);
   }
 
@@ -153,10 +153,11 @@ struct Checker {
       }
     const int header = records[0].customerRecord;
     if (header < 2 || header > n + 1)
-      problem(name, "header count " + std::to_string(header) + " is outside the file (" + std::to_string(n) +
-                        " records)");
+      problem(name,
+              "header count " + std::to_string(header) + " is outside the file (" + std::to_string(n) + " records)");
     else if (header != firstMarker)
-      problem(name, "header count " + std::to_string(header) + " disagrees with the entries: the first end marker is record " +
+      problem(name, "header count " + std::to_string(header) +
+                        " disagrees with the entries: the first end marker is record " +
                         (firstMarker > n ? std::string("missing") : std::to_string(firstMarker)));
     if (firstMarker > n) problem(name, "no end marker after the entries");
     for (int r = 2; r < firstMarker; ++r) {
@@ -229,8 +230,8 @@ struct Checker {
         }
         ItemFacts& f = items[static_cast<std::size_t>(v)];
         if (f.customerRecord != r) {
-          problem(kItemLinkFile, at + "item " + std::to_string(v) + " belongs to customer record " +
-                                     std::to_string(f.customerRecord));
+          problem(kItemLinkFile,
+                  at + "item " + std::to_string(v) + " belongs to customer record " + std::to_string(f.customerRecord));
           continue;
         }
         f.named = true;
@@ -267,8 +268,8 @@ struct Checker {
       const std::string expected = formatBalanceText(balance);
       if (stored == expected) continue;
       if (balance == 0.0 && stored.find_first_not_of(' ') == std::string::npos) continue;  // a deleted customer
-      problem(kCustomerAnnexFile, customerOf(r) + ": balance text " + shown(stored) + " but the open items make " +
-                                      shown(expected));
+      problem(kCustomerAnnexFile,
+              customerOf(r) + ": balance text " + shown(stored) + " but the open items make " + shown(expected));
     }
     closeFile(cx, kAnnex);
   }
@@ -291,7 +292,8 @@ struct Checker {
       readRecord(cx, kOther, r);
       const int customer = e.customerRecord.int16();
       if (customer < 2 || customer > masterRecords)
-        problem(kScheduleFile, "entry " + std::to_string(r) + " before the header's next free record names customer record " +
+        problem(kScheduleFile, "entry " + std::to_string(r) +
+                                   " before the header's next free record names customer record " +
                                    std::to_string(customer) + ", not a customer");
     }
     closeFile(cx, kOther);
@@ -331,8 +333,10 @@ void writeCheckReport(const CheckReport& report, std::ostream& out, std::size_t 
     if (f.problems.size() > linesPerFile) out << "  ... and " << f.problems.size() - linesPerFile << " more\n";
   }
   const int n = report.problemCount();
-  if (n == 0) out << "no problems found\n";
-  else out << n << (n == 1 ? " problem" : " problems") << " found\n";
+  if (n == 0)
+    out << "no problems found\n";
+  else
+    out << n << (n == 1 ? " problem" : " problems") << " found\n";
 }
 
 int runCheck(const std::string& dir, std::ostream& out) {
