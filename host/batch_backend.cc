@@ -102,16 +102,9 @@ class BatchHost : public HeadlessHost {
     return 53;
   }
 
-  // What was printed is out of the spool before the next key is taken.
-  void waitForKey(const Screen& screen, int timeoutMs) override {
-    (void)os::spoolFlush(spool_);
-    HeadlessHost::waitForKey(screen, timeoutMs);
-  }
+  int printerFlush() override { return os::spoolFlush(spool_); }
 
-  int runShell(const std::string& command) override {
-    (void)os::spoolFlush(spool_);
-    return os::runCommand(command);
-  }
+  int runShell(const std::string& command) override { return os::runCommand(command); }
 
   void ended(const Screen& screen, bool /*byError*/) override { writeScreen(screen); }
 

@@ -251,8 +251,6 @@ class TerminalHost final : public Host {
   void waitForKey(const Screen& screen, int timeoutMs) override {
     checkEnd();
     if (ended_) throw InputEnded{};  // the terminal is handed back for good
-    // What was printed is out of the spool before the clerk answers.
-    (void)os::spoolFlush(printer_);
     present(screen);
     if (!keys_.empty()) return;
     using Clock = std::chrono::steady_clock;
@@ -284,6 +282,7 @@ class TerminalHost final : public Host {
   }
 
   int printerWrite(std::string_view bytes) override { return os::spoolWrite(printer_, bytes); }
+  int printerFlush() override { return os::spoolFlush(printer_); }
 
   int startProgram(const std::string& name, const std::string& path) override {
     os::spoolClose(printer_);
@@ -293,7 +292,6 @@ class TerminalHost final : public Host {
   }
 
   int runShell(const std::string& command) override {
-    (void)os::spoolFlush(printer_);
     if (ended_ || !cursesOn_) return os::runCommand(command);
     ::def_prog_mode();
     ::endwin();

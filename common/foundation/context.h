@@ -61,6 +61,9 @@ struct Context {
   std::array<Channel, kChannelCount> channels;
   FailureHandler failureHandler;
   std::string resumePoint;  // named by a handler that decides ResumeAt
+  // How many failure handlers are running (a handler's own prompts wait for
+  // keys; the printer is not flushed from inside one).
+  int handlingFailure = 0;
 
   // Print position of the printer (1-based column) for the whole program.
   int printerColumn = 1;

@@ -33,7 +33,16 @@ bool reportFailure(Context& cx, int code, const Where& where) {
   cx.errorNumber = code;
   cx.errorLocation = location;
   if (!cx.failureHandler) stopUnhandled(cx, code, location);
-  switch (cx.failureHandler(cx, code, location)) {
+  Decision decision;
+  ++cx.handlingFailure;
+  try {
+    decision = cx.failureHandler(cx, code, location);
+  } catch (...) {
+    --cx.handlingFailure;
+    throw;
+  }
+  --cx.handlingFailure;
+  switch (decision) {
     case Decision::ContinueNext: return false;
     case Decision::Retry: return true;
     case Decision::ResumeAt: throw ResumeAt{cx.resumePoint};

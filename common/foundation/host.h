@@ -48,6 +48,13 @@ class Host {
   // code (24 to 28) when the printer cannot take them; nothing is written then.
   virtual int printerWrite(std::string_view bytes) = 0;
 
+  // Writes out printer bytes the backend still holds (a file spool gathers
+  // them in blocks). Returns 0, or a printer-class error code with the bytes
+  // kept for the next try. The programs call it before they wait for a key
+  // and before they end, so a failing printer is reported while the clerk
+  // can still fix it and nothing printed is lost silently.
+  virtual int printerFlush() { return 0; }
+
   // Replaces the running program by the executable at `path` (`name` is the
   // program name as the suite spells it). The terminal backend hands the
   // terminal back and execs; the headless backend records the name. Returns

@@ -1,6 +1,7 @@
 #include "common/foundation/keyboard.h"
 
 #include "common/foundation/console.h"
+#include "common/foundation/output.h"
 #include "common/foundation/text_ops.h"
 
 namespace qdx {
@@ -9,6 +10,7 @@ std::string readKey(Context& cx) { return cx.host ? cx.host->pollKey() : std::st
 
 void idleForKey(Context& cx, int timeoutMs) {
   if (!cx.host) return;
+  flushPrinter(cx);
   cx.host->waitForKey(cx.screen, timeoutMs);
   cx.lastPresentMs = 0;
 }

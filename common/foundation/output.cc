@@ -84,6 +84,12 @@ void emitItem(Context& cx, Out out, std::string_view bytes, const Where& where) 
 
 }  // namespace
 
+void flushPrinter(Context& cx, const Where& where) {
+  // Inside a handler (its printer message waiting for Enter, say) the flush
+  // waits for the handler's decision, which retries the failed step.
+  if (cx.host && cx.handlingFailure == 0) guarded(cx, where, [&] { return cx.host->printerFlush(); });
+}
+
 int printColumn(Context& cx, Out out) {
   switch (out.kind) {
     case Out::Kind::Screen: return cx.screen.column;

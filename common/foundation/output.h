@@ -81,6 +81,11 @@ struct Item {
 // a zone or stay.
 void printItems(Context& cx, Out out, std::initializer_list<Item> items, const Where& where = Where::current());
 
+// Writes out what the printer still holds (before a wait, a shell or the
+// end of the program); a failing printer goes to the handler like any
+// printer write, so the clerk gets the printer message and the retry.
+void flushPrinter(Context& cx, const Where& where = Where::current());
+
 // The current print position of a destination.
 int printColumn(Context& cx, Out out);
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "common/foundation/console.h"
+#include "common/foundation/keyboard.h"
+#include "common/foundation/program_control.h"
 #include "common/foundation/record_file.h"
 #include "common/foundation/text_file.h"
 #include "common/screens/runtime_error.h"
@@ -132,6 +134,59 @@ TEST(TextFiles, MissingInputIsFileNotFound) {
   });
   openTextInput(cx, 5, "NONE.HLP");
   EXPECT_EQ(code, 53);
+}
+
+}  // namespace
+}  // namespace qdx
+
+namespace qdx {
+namespace {
+
+// A host whose printer holds its bytes until flushed, like the file spool.
+class HoldingPrinterHost : public HeadlessHost {
+ public:
+  std::string held;
+  int flushFailures = 0;
+  int printerWrite(std::string_view bytes) override {
+    held.append(bytes);
+    return 0;
+  }
+  int printerFlush() override {
+    if (flushFailures > 0) {
+      --flushFailures;
+      return 27;
+    }
+    printed += held;
+    held.clear();
+    return 0;
+  }
+};
+
+TEST(PrinterOutput, HeldBytesAreFlushedBeforeAWaitAndAFailureGetsThePrinterMessage) {
+  testing::ScratchDir dir;
+  HoldingPrinterHost host;
+  host.flushFailures = 2;
+  host.addKeys("{Enter}{Enter}X");
+  auto result = runHeadless(host, [](Context& cx) {
+    installRuntimeErrorHandler(cx);
+    printItems(cx, kToPrinter, {"REPORT"});
+    (void)waitKey(cx);  // the wait flushes first: two failures, two Enters
+    writeAt(cx, 5, 5, "WENT ON");
+    (void)waitKey(cx);
+  });
+  EXPECT_EQ(host.printed, "REPORT\r\n");
+  EXPECT_NE(result.screen.find("*** THERE IS A PROBLEM WITH YOUR PRINTER"), std::string::npos);
+  EXPECT_NE(result.screen.find("WENT ON"), std::string::npos);
+}
+
+TEST(PrinterOutput, LeavingTheProgramFlushesThePrinter) {
+  testing::ScratchDir dir;
+  HoldingPrinterHost host;
+  runHeadless(host, [](Context& cx) {
+    printItems(cx, kToPrinter, {"LAST LINE"});
+    endProgram(cx);
+  });
+  EXPECT_EQ(host.printed, "LAST LINE\r\n");
 }
 
 }  // namespace
