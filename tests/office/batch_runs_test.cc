@@ -58,7 +58,7 @@ class BatchRunTest : public ::testing::Test {
 TEST_F(BatchRunTest, AcctviewListsACustomerAndStoresTheBalanceShown) {
   setAnnexBalance(6, 1.0);
   BatchRun run = runBatch("ACCTVIEW", "S{Enter}5{Enter}{Enter}{Enter}");
-  ASSERT_EQ(run.status, 0) << run.screen;
+  ASSERT_EQ(run.status, 0) << run.screen << run.errors;
   EXPECT_EQ(rowOf(run.screen, 1).substr(0, 4), "   5") << run.screen;
   EXPECT_NE(run.screen.find("INV/CHK TYPE       DATE       AMOUNT"), std::string::npos) << run.screen;
   EXPECT_NE(run.screen.find("DO YOU WISH TO SEE THE ARCHIVED ITEMS N"), std::string::npos) << run.screen;
@@ -76,7 +76,7 @@ TEST_F(BatchRunTest, AcctviewListsACustomerAndStoresTheBalanceShown) {
 // Also the chained run: END in DAYSUMM starts MENUHUB, which takes the rest.
 TEST_F(BatchRunTest, NightlySummaryGoesToThePrinterAndTheMenuReadsTheRestOfTheInput) {
   BatchRun run = runBatch("DAYSUMM", withDay(kNightlyKeys, "01/14/25") + "7", "QDX_PRINTER=night.prn");
-  ASSERT_EQ(run.status, 0) << run.screen;
+  ASSERT_EQ(run.status, 0) << run.screen << run.errors;
   EXPECT_NE(run.screen.find("MAIN MENU"), std::string::npos) << run.screen;
   EXPECT_NE(run.screen.find("Your choice: 7"), std::string::npos) << run.screen;
   std::string printed = readFile("night.prn");
@@ -94,7 +94,7 @@ TEST_F(BatchRunTest, DelvplanAddsAnOrderAndTheTicketMessageAtEnd) {
                           "{Down}{Down}{Down}{Down}3{Enter}150 {Enter}01/20/25{Enter}3.49{Enter}END{Enter}"
                           "10 CENTS OFF IF PAID BY 02/15/25{Enter}",
                           "QDX_SCREENS=1");
-  ASSERT_EQ(run.status, 0) << run.screen;
+  ASSERT_EQ(run.status, 0) << run.screen << run.errors;
   EXPECT_NE(run.screen.find("SCHEDULE  EDIT"), std::string::npos);
   EXPECT_NE(run.screen.find("ENTER MESSAGE FOR TICKETS"), std::string::npos);
   EXPECT_NE(run.screen.rfind("MAIN MENU"), std::string::npos);
@@ -111,7 +111,7 @@ TEST_F(BatchRunTest, ItemfixRetypesOneFieldAndKeepsTheRestOfTheRecord) {
                           "S{Enter}2{Enter}4{Enter}{Enter}"
                           // line 3: seven fields kept, the amount retyped, two kept
                           "3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}123.45{Enter}{Enter}{Enter}");
-  ASSERT_EQ(run.status, 0) << run.screen;
+  ASSERT_EQ(run.status, 0) << run.screen << run.errors;
   EXPECT_NE(run.screen.find("ENTER LINE TO CHANGE"), std::string::npos) << run.screen;
   EXPECT_EQ(rowOf(run.screen, 5).substr(0, 6), "   3  ") << run.screen;
   std::string after = dumpRecord("AROPEN.QDX", 3);
@@ -123,7 +123,7 @@ TEST_F(BatchRunTest, ItemfixRetypesOneFieldAndKeepsTheRestOfTheRecord) {
 TEST_F(BatchRunTest, SvchistShowsTheHistoryAndWritesNothing) {
   std::string history = readFile("SALEHIST"), master = readFile("CUSTOMER.QDX");
   BatchRun run = runBatch("SVCHIST", "S{Enter}5{Enter}{Enter}{Enter}");
-  ASSERT_EQ(run.status, 0) << run.screen;
+  ASSERT_EQ(run.status, 0) << run.screen << run.errors;
   EXPECT_NE(run.screen.find("LAST SALE"), std::string::npos) << run.screen;
   // The default range on the office's day, 09/01/24 to 12/31/25, holds the
   // customer's entry of 10/14/24 but not those of the seasons before.
@@ -140,7 +140,7 @@ TEST_F(BatchRunTest, GoodstabAddsAProductOnTheFreeLine) {
   BatchRun run = runBatch("GOODSTAB",
                           "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}X{Enter}n{Enter}.05{Enter}"
                           "{Enter}{Enter}{Enter}699{Enter}TEST PRODUCT{Enter}");
-  ASSERT_EQ(run.status, 0) << run.screen;
+  ASSERT_EQ(run.status, 0) << run.screen << run.errors;
   EXPECT_NE(rowOf(run.screen, 15).find("TEST PRODUCT"), std::string::npos) << run.screen;
   EXPECT_NE(rowOf(run.screen, 23).find("Enter product code or END"), std::string::npos) << run.screen;
   EXPECT_EQ(dumpRecord("PRODTABL.QDX", 9),
@@ -152,7 +152,7 @@ TEST_F(BatchRunTest, FilecutKeepsTheBackupAndGoesOnToCustomerMaintenance) {
   std::string old = readFile("CUSTOMER.QDX");
   ASSERT_EQ(old.size(), 13u * 256);
   BatchRun run = runBatch("FILECUT", "8{Enter}");
-  ASSERT_EQ(run.status, 0) << run.screen;
+  ASSERT_EQ(run.status, 0) << run.screen << run.errors;
   EXPECT_NE(run.screen.find("ACCTEDIT"), std::string::npos) << run.screen;
   EXPECT_EQ(readFile("CUSTOMER.OLD"), old);
   EXPECT_EQ(readFile("CUSTOMER.QDX"), old.substr(0, 8 * 256));

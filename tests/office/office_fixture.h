@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -48,10 +49,26 @@ inline std::string commandOutput(const std::string& command, int* status = nullp
   return out;
 }
 
-inline bool faketimeAvailable() { return std::system("command -v faketime >/dev/null 2>&1") == 0; }
+// faketime's preload library. The programs are started with it directly:
+// the faketime wrapper names a semaphore after its process number and
+// refuses to run when a killed run left one of that number behind, which
+// made runs fail at random when many tests start programs at once.
+inline std::string faketimeLibrary() {
+  for (const char* path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                           "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1",
+                           "/usr/local/lib/faketime/libfaketime.so.1"})
+    if (::access(path, R_OK) == 0) return path;
+  return {};
+}
 
-// The words that start a program on the office's day.
-inline std::string onOfficeDay() { return "faketime " + shellQuote(kOfficeDay); }
+inline bool faketimeAvailable() { return !faketimeLibrary().empty(); }
+
+// The words that start a program on the office's day (the clock starts at
+// that moment and runs on; the monotonic clock stays real for the terminal).
+inline std::string onOfficeDay() {
+  return "env LD_PRELOAD=" + shellQuote(faketimeLibrary()) + " FAKETIME=" + shellQuote(std::string("@") + kOfficeDay) +
+         " DONT_FAKE_MONOTONIC=1";
+}
 
 // Makes the demo installation in the current directory (a ScratchDir);
 // `customers` 0 takes the tool's full size.
@@ -81,6 +98,7 @@ inline std::string dumpRecord(const std::string& file, int record) {
 struct BatchRun {
   int status = -1;     // the exit status; 124 when the time bound ended it
   std::string screen;  // standard output: the last screen (all of them with QDX_SCREENS=1)
+  std::string errors;  // standard error, for the message of a failing test
 };
 
 // Runs `program` in batch mode in the current directory on the office's
@@ -90,8 +108,9 @@ inline BatchRun runBatch(const std::string& program, const std::string& keys, co
   writeFile("keys.txt", keys);
   BatchRun run;
   run.screen = commandOutput("env QDX_BATCH=1 " + environment + " timeout 30 " + onOfficeDay() + " " +
-                                 shellQuote(binPath(program)) + " < keys.txt 2>/dev/null",
+                                 shellQuote(binPath(program)) + " < keys.txt 2>batch.err",
                              &run.status);
+  run.errors = readFile("batch.err");
   return run;
 }
 
