@@ -14,19 +14,24 @@ struct MaskField {
   bool commas = false;
 };
 
-// A mask part: a run of literal characters or one field.
+// A mask part: a run of literal characters (a view of the mask, which
+// outlives the parts) or one field. Report lines format a mask per item, so
+// parsing must not allocate per character.
 struct MaskPart {
   bool isField = false;
-  std::string literal;
+  std::string_view literal;
   MaskField field{MaskField::Kind::AnyText};
 };
 
 std::vector<MaskPart> parseMask(std::string_view mask) {
   std::vector<MaskPart> parts;
   parts.reserve(mask.size() / 2 + 1);  // at most a literal and a field alternating
-  auto addLiteral = [&parts](char c) {
-    if (parts.empty() || parts.back().isField) parts.push_back(MaskPart{});
-    parts.back().literal += c;
+  // Literal characters are consecutive in the mask, so a run only grows.
+  auto addLiteral = [&parts, mask](std::size_t at) {
+    if (parts.empty() || parts.back().isField)
+      parts.push_back(MaskPart{false, mask.substr(at, 1)});
+    else
+      parts.back().literal = std::string_view(parts.back().literal.data(), parts.back().literal.size() + 1);
   };
   auto addField = [&parts](const MaskField& field) { parts.push_back(MaskPart{true, {}, field}); };
 
@@ -56,14 +61,14 @@ std::vector<MaskPart> parseMask(std::string_view mask) {
         addField(MaskField{MaskField::Kind::FixedText, static_cast<int>(j - i + 1)});
         i = j + 1;
       } else {
-        addLiteral(c);
+        addLiteral(i);
         ++i;
       }
     } else if (c == '&') {
       addField(MaskField{MaskField::Kind::AnyText});
       ++i;
     } else {
-      addLiteral(c);
+      addLiteral(i);
       ++i;
     }
   }
@@ -165,7 +170,8 @@ std::vector<std::string> formatMaskChunks(std::string_view mask, std::span<const
         if (!pending.empty()) chunks.push_back(pending);
         return chunks;
       }
-      chunks.push_back(pending + fieldOutput(part.field, values[next++]));
+      pending += fieldOutput(part.field, values[next++]);
+      chunks.push_back(std::move(pending));
       pending.clear();
     }
     if (next == values.size()) {
