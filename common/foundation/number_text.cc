@@ -35,10 +35,14 @@ DecimalValue decimalValue(Num number) {
                                               std::chars_format::scientific)
                               : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                               std::chars_format::scientific);
-  std::string digits;
+  // The digits without the point, gathered in place: a report formats
+  // numbers by the hundred thousand.
+  char gathered[sizeof buffer];
+  std::size_t count = 0;
   const char* p = buffer;
   for (; *p != 'e'; ++p)
-    if (*p != '.') digits += *p;
+    if (*p != '.') gathered[count++] = *p;
+  std::string digits(gathered, count);
   int exponent = 0;
   std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, written.ptr, exponent);
 

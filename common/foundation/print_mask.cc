@@ -85,15 +85,6 @@ void incrementDigits(std::string& digits) {
     ++digits[i - 1];
 }
 
-std::string groupThousands(const std::string& digits) {
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
 std::string numericOutput(const MaskField& field, Num number) {
   const DecimalValue d = decimalValue(number);
   if (!d.finite) return "%" + trimLeft(numberText(number));
@@ -104,37 +95,45 @@ std::string numericOutput(const MaskField& field, Num number) {
   const int keep = d.pointPosition + field.decimals;
   const int size = static_cast<int>(d.digits.size());
   if (keep >= size) {
-    units = d.digits + std::string(static_cast<std::size_t>(keep - size), '0');
+    units = d.digits;
+    units.append(static_cast<std::size_t>(keep - size), '0');
   } else if (keep >= 0) {
-    units = d.digits.substr(0, static_cast<std::size_t>(keep));
+    units.assign(d.digits, 0, static_cast<std::size_t>(keep));
     if (d.digits[static_cast<std::size_t>(keep)] >= '5') incrementDigits(units);
   }
   const bool negative = d.negative && !units.empty();
 
+  // Built in one text: sign, dollar, the integer part (grouped), the point
+  // and the decimals.
   const auto decimals = static_cast<std::size_t>(field.decimals);
-  std::string integerPart;
-  std::string fraction;
-  if (units.size() > decimals) {
-    integerPart = units.substr(0, units.size() - decimals);
-    fraction = units.substr(units.size() - decimals);
+  const std::size_t integerDigits = units.size() > decimals ? units.size() - decimals : 0;
+  const bool zeroBeforePoint = integerDigits == 0;
+  std::string result;
+  result.reserve(static_cast<std::size_t>(field.width) + units.size() / 3 + 8);
+  if (negative) result += '-';
+  if (field.dollars) result += '$';
+  const std::size_t integerStart = result.size();
+  if (zeroBeforePoint) {
+    result += '0';
   } else {
-    fraction = std::string(decimals - units.size(), '0') + units;
+    for (std::size_t i = 0; i < integerDigits; ++i) {
+      if (field.commas && i > 0 && (integerDigits - i) % 3 == 0) result += ',';
+      result += units[i];
+    }
   }
-  const bool zeroBeforePoint = integerPart.empty();
-  if (zeroBeforePoint) integerPart = "0";
-  if (field.commas) integerPart = groupThousands(integerPart);
-
-  const std::string sign = negative ? "-" : "";
-  const std::string dollar = field.dollars ? "$" : "";
-  const std::string tail = field.hasPoint ? "." + fraction : "";
+  if (field.hasPoint) {
+    result += '.';
+    if (units.size() < decimals) result.append(decimals - units.size(), '0');
+    result.append(units, integerDigits, std::string::npos);
+  }
   const auto width = static_cast<std::size_t>(field.width);
-  std::string result = sign + dollar + integerPart + tail;
   if (result.size() > width && zeroBeforePoint && field.hasPoint) {
-    const std::string shorter = sign + dollar + tail;
-    if (shorter.size() <= width) result = shorter;
+    // The 0 before the point goes first when the field is too narrow.
+    if (result.size() - 1 <= width) result.erase(integerStart, 1);
   }
   if (result.size() > width) return "%" + result;
-  return std::string(width - result.size(), ' ') + result;
+  result.insert(0, width - result.size(), ' ');
+  return result;
 }
 
 std::string fieldOutput(const MaskField& field, const MaskValue& value) {
