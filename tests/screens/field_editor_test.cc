@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/foundation/console.h"
 #include "common/foundation/program_control.h"
 #include "host/headless_backend.h"
@@ -18,6 +20,9 @@ struct EditCase {
   int cursorColumn;  // screen column of the cursor cell before leaving, 0 = not checked
   int exitKey;
 };
+
+// Shown in test names and failure messages as the start text and keys.
+void PrintTo(const EditCase& c, std::ostream* os) { *os << '"' << c.start << "\" " << c.keys; }
 
 // Edits at row 5, column 10; after the keys an extra {Enter} (or nothing,
 // when the case already leaves) ends the field.

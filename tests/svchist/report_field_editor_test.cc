@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/foundation/program_control.h"
 #include "host/headless_backend.h"
 
@@ -18,6 +20,9 @@ struct ReportEditCase {
   int exitKey;       // -1: still editing when the keys ran out
   int beeps;
 };
+
+// Shown in test names and failure messages as the start text and keys.
+void PrintTo(const ReportEditCase& c, std::ostream* os) { *os << '"' << c.start << "\" " << c.keys; }
 
 // The field starts at row 5, column 10 (ABC covers columns 10 to 12, the
 // place past the end is column 13).
