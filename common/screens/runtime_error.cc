@@ -29,7 +29,7 @@ Decision reportAndStop(Context& cx, int errorNumber, int errorLocation) {
   // Input that ends here (a key script used up, a hangup) still ends the
   // program through its error report, so that a batch run says it failed.
   try {
-    (void)promptLine(cx, "", false);
+    (void)promptLine(cx, " ", true);
   } catch (const InputEnded&) {
   }
   return Decision::Stop;

@@ -157,6 +157,8 @@ TEST(HandleRuntimeError, EachClass) {
       std::string r23 = testing::rowOf(result.screen, 23);
       EXPECT_NE(r23.find("***  " + std::to_string(c.code) + "  AT LINE "), std::string::npos) << r23;
       EXPECT_NE(r23.find(" PLEASE RECORD & CALL SUPPORT,Press ENTER"), std::string::npos) << r23;
+      // The line is read like the printer's: a one-blank prompt and "? " from column 76.
+      EXPECT_EQ(r23.substr(r23.size() - std::string("  ? ║").size()), "  ? ║") << r23;
     } else {
       EXPECT_EQ(testing::rowOf(result.screen, 5), "    WENT ON");
       EXPECT_EQ(testing::rowOf(result.screen, 23), "║                                                                             ║");
