@@ -34,14 +34,15 @@ std::string titleOf(const std::string& record) {
 void takeNormalColors(ProgramSettings& s, const std::string& settings) {
   s.textColor = colourNumber(settings.substr(2, 2));
   s.backColor = colourNumber(settings.substr(4, 2));
+  // Colours beyond the screen's ranges would make every later colour change
+  // fail; they are brought into range first, so that the rule for equal
+  // colours also catches a pair that only became equal (07 on 15).
+  if (s.textColor > 31) s.textColor = 7;
+  if (s.backColor > 7) s.backColor &= 7;
   if (s.textColor == s.backColor) {
     s.textColor = 7;
     s.backColor = 0;
   }
-  // Colours beyond the screen's ranges would make every later colour change
-  // fail; keep them in range.
-  if (s.textColor > 31) s.textColor = 7;
-  if (s.backColor > 7) s.backColor &= 7;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST(LoadSettings, ControlRecordCases) {
       {" C0707", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "C:", 7, 0, 25, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"},
       {" F 2 3", "", "F:", 2, 3, 40, ""},
       {" Axx05", "", "A:", 0, 5, 40, ""},
+      {" C0715", "", "C:", 7, 0, 40, ""},  // 15 is background 7: equal to the text
   };
   for (const SettingsCase& c : cases) {
     ScratchDir dir;
