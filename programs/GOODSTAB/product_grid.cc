@@ -39,13 +39,13 @@ std::string ruling() {
   return gridRow(cells, box::kCross);
 }
 
-// " &  " | " &   " | four 8-character rates | "####" | " & ": code, state
-// tax, the rates, ledger code and name.
+// " &  " | " &   " | four 8-character rates | "####" | " &": code, state
+// tax, the rates, ledger code and name; the row ends with the name.
 std::string productRowMask() {
   const std::string bar(1, box::kSingleVertical);
   std::string mask = " &  " + bar + " &   " + bar;
   for (int i = 0; i < 4; ++i) mask += "\\      \\" + bar;
-  return mask + "####" + bar + " & ";
+  return mask + "####" + bar + " &";
 }
 
 }  // namespace

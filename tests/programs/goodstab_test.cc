@@ -8,6 +8,8 @@
 #include "common/datafiles/product_table.h"
 #include "common/foundation/number_codec.h"
 #include "common/foundation/record_file.h"
+#include "common/foundation/console.h"
+#include "programs/GOODSTAB/product_grid.h"
 #include "programs/GOODSTAB/product_table_edit.h"
 #include "tests/support/installation.h"
 #include "tests/support/tmux_session.h"
@@ -204,6 +206,24 @@ TEST_F(GoodstabTest, UpAndDownMoveBetweenRecordsDroppingUnsavedChanges) {
   top.run(maintainProductTable, "{Up}{Up}");
   EXPECT_EQ(testing::rowOf(top.host.screens.back(), 23).rfind("║ Enter product code or END  ", 0), 0u);
   EXPECT_EQ(testing::rowOf(top.host.screens.back(), 7).rfind("║ A  │", 0), 0u);
+}
+
+TEST_F(GoodstabTest, RecordRowEndsWithTheName) {
+  writeProducts(1, [](const ProductRecord& p, int) { p.productName.set("TWENTY CHARACTERS OK"); });
+  HeadlessHost host;
+  Context cx;
+  cx.host = &host;
+  openProductTable(cx, kProductTableChannel);
+  ProductRecord p = defineProductRecord(cx, kProductTableChannel);
+  readRecord(cx, kProductTableChannel, 1);
+  writeAt(cx, 7, 75, "X");
+  writeProductRow(cx, p, 7);
+  // The name fills columns 55 to 74; what stands after it is not touched.
+  EXPECT_EQ(screenCharAt(cx, 7, 55), 'T');
+  EXPECT_EQ(screenCharAt(cx, 7, 74), 'K');
+  EXPECT_EQ(screenCharAt(cx, 7, 75), 'X');
+  EXPECT_EQ(cursorColumn(cx), 75);
+  closeAllFiles(cx);
 }
 
 TEST(GoodstabTerminal, GridAndAFieldInARealTerminal) {
