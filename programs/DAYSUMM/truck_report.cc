@@ -16,10 +16,11 @@ namespace qdx {
 namespace {
 
 // The truck asked for: the first two characters of the answer as a number;
-// 0 (also "ALL", nothing, or no number) means every truck.
+// 0 (also "ALL", nothing, or no number) means every truck. The answer is a
+// text answer: blanks typed before the number do not count.
 int truckWanted(Context& cx) {
   placeCursor(cx, 15, 60);
-  std::string answer = promptLine(cx, "TRUCK # or ALL", false);
+  std::string answer = promptText(cx, "TRUCK # or ALL", false);
   return static_cast<int>(std::lround(valueOfText(leftText(answer + "  ", 2))));
 }
 

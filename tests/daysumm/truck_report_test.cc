@@ -60,6 +60,29 @@ TEST_F(TruckReportTest, OneTruckAskedForIsListedAloneAndPausedAfter) {
   EXPECT_EQ(rowOf(screenWith("GROSS PROFIT"), 4), "                             RECEIVABLES         $0.00");
 }
 
+TEST_F(TruckReportTest, TheTruckAnswerIsATextAnswer) {
+  // Blanks around the number are dropped and a comma ends the answer before
+  // its first two characters are read.
+  items({load("01", "12/10/91", 100), load("12", "12/10/91", 1200)});
+  struct Case {
+    const char* answer;
+    std::vector<std::string> trucks;
+  } cases[] = {
+      {"12", {"---TRUCK  12 "}},
+      {"  12", {"---TRUCK  12 "}},
+      {"12  ", {"---TRUCK  12 "}},
+      {" 1,2", {"---TRUCK  1 "}},
+      {"ALL", {"---TRUCK  1 ", "---TRUCK  12 "}},
+  };
+  for (const Case& c : cases) {
+    run(truckKeys("P", c.answer) + kLeave);
+    std::vector<std::string> trucks;
+    for (const std::string& line : printedTruckLines())
+      if (startsWith(line, "---TRUCK")) trucks.push_back(line);
+    EXPECT_EQ(trucks, c.trucks) << '"' << c.answer << '"';
+  }
+}
+
 TEST_F(TruckReportTest, AllTrucksPauseAfterEachButTheHighest) {
   items({load("01", "12/10/91", 100), load("03", "12/10/91", 300)});
   run(truckKeys("", "ALL") + "{Enter}{Enter}{Enter}" + kScreenEnd + kLeave);
