@@ -147,8 +147,12 @@ void listItemLines(Context& cx, StatusInquiry& q, const std::vector<int>& slots,
   const StatusCustomer& customer = q.customer;
   for (int slot : slots) {
     if (slot <= 1) continue;
-    std::string date = readItem(cx, slot, item);
+    // Another customer's item is dropped before its date is checked, so
+    // a bad date of it is not reported a second time.
+    readRecord(cx, kItemChannel, slot);
     if (item.customerRecord.int16() != customer.record) continue;
+    std::string date = item.date.text();
+    checkDate(cx, date);
     const int code = itemDateCode(date);
     if (code > q.toCode) continue;
 

@@ -122,6 +122,16 @@ class Installation {
     closeFile(cx_, 4);
   }
 
+  // Sets the link record of customer `number` to `records`, slot 1 first
+  // (for slots that name records of other customers).
+  void links(int number, const std::vector<int>& records) {
+    openItemLinks(cx_, 4, FilePlace::CurrentDirectory);
+    LinkSlots s;
+    for (int r : records) s.slot[static_cast<std::size_t>(++s.highestUsed)] = r;
+    writeLinks(cx_, 4, number + 1, s);
+    closeFile(cx_, 4);
+  }
+
   void archive(const std::vector<Item>& list) {
     openArchive(cx_, 1, FilePlace::CurrentDirectory);
     writeRecord(cx_, 1, 1);

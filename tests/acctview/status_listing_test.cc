@@ -238,6 +238,19 @@ TEST_F(StatusListingTest, FirstDeliveryNeverShowsAnotherCustomersTarget) {
   EXPECT_EQ(s.row(7), "B1       D        12/05/88     $80.00    0.00   80.0 0.000  3.000");
 }
 
+TEST_F(StatusListingTest, SlotOfAnotherCustomerIsDroppedBeforeItsDateIsChecked) {
+  in.customers({customer(), Customer{.number = 2, .name = "JONES, ANN", .phone = "802-555-0202"}});
+  in.items({{.ticket = "A1", .date = "11/01/88", .type = 'P', .amount = 10.0},
+            {.customer = 2, .ticket = "B1", .date = "13/05/88", .type = 'P', .amount = 7.0}});
+  in.links(1, {2, 3});
+  run(std::string(kListOnScreen));
+  // The balance-forward pass reads every slot and reports the bad month
+  // once; the item pass skips the other customer's item unread.
+  EXPECT_EQ(s.host.beeps, 1);
+  EXPECT_EQ(s.row(7), "A1       P        11/01/88    -$10.00    0.00    0.0 0.000  4.000");
+  EXPECT_EQ(s.row(8).substr(0, 37), "                         ============");
+}
+
 TEST_F(StatusListingTest, CustomerPastTheMasterIsEmptyAndNotStored) {
   in.customers({customer()});
   in.items({});
