@@ -135,4 +135,3 @@ BENCHMARK(BM_TruckSelectionSort)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace qdx
-

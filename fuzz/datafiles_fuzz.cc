@@ -52,11 +52,36 @@ void decodeCustomers(Context& cx, int arg) {
   int last = std::max(lastRecord(cx, 1), lastRecord(cx, 2));
   for (int r = 2; r <= last; ++r) {
     readCustomer(cx, 1, 2, r);
-    for (const Field* f : {&m.infoA, &m.infoB, &m.tankSize, &m.reserve, &m.name, &m.street, &m.extraLine, &m.city,
-                           &m.state, &m.zip, &m.phone, &m.infoC, &m.remark, &m.kFactor, &m.lastDelivery,
-                           &m.lastPayment, &m.extraInt1, &m.extraInt2, &m.extraInt3, &m.fuelType, &m.budget,
-                           &v.tankAndReserve, &v.remarkAndKFactor, &t.leadingBlock, &a.balanceText, &a.annexText1,
-                           &a.annexText2, &a.annexText3, &a.annexText4, &a.annexText5})
+    for (const Field* f : {&m.infoA,
+                           &m.infoB,
+                           &m.tankSize,
+                           &m.reserve,
+                           &m.name,
+                           &m.street,
+                           &m.extraLine,
+                           &m.city,
+                           &m.state,
+                           &m.zip,
+                           &m.phone,
+                           &m.infoC,
+                           &m.remark,
+                           &m.kFactor,
+                           &m.lastDelivery,
+                           &m.lastPayment,
+                           &m.extraInt1,
+                           &m.extraInt2,
+                           &m.extraInt3,
+                           &m.fuelType,
+                           &m.budget,
+                           &v.tankAndReserve,
+                           &v.remarkAndKFactor,
+                           &t.leadingBlock,
+                           &a.balanceText,
+                           &a.annexText1,
+                           &a.annexText2,
+                           &a.annexText3,
+                           &a.annexText4,
+                           &a.annexText5})
       touch(*f);
     float k = usableKFactor(m.kFactor.single());
     fuzz::require(k == 0.0f || (k >= 0.0f && k <= 300.0f), "a usable K-factor lies in 0 to 300");
@@ -70,7 +95,8 @@ void decodeCustomers(Context& cx, int arg) {
   std::string before = a.annexText1.text() + a.annexText5.text();
   writeBalance(cx, 2, r, std::round(arg * 1.25) / 100.0);
   readRecord(cx, 2, r);
-  fuzz::require(a.balanceText.text() == formatBalanceText(std::round(arg * 1.25) / 100.0), "writeBalance stores the text");
+  fuzz::require(a.balanceText.text() == formatBalanceText(std::round(arg * 1.25) / 100.0),
+                "writeBalance stores the text");
   fuzz::require(a.annexText1.text() + a.annexText5.text() == before, "writeBalance keeps the other annex bytes");
 }
 
@@ -87,9 +113,9 @@ void decodeOpenItems(Context& cx, int arg) {
   fuzz::require(static_cast<int>(all.size()) == itemCount(cx, 1), "one record number per item");
   for (std::size_t i = 0; i < all.size() && i < 4096; ++i) {
     readRecord(cx, 1, all[i]);
-    for (const Field* f : {&item.customerRecord, &item.extra1, &item.ticket, &item.date, &item.type, &item.amount,
-                           &item.truck, &item.price, &item.gallons, &item.tax, &item.dieselTax, &item.unitCost,
-                           &item.tankLevel, &item.extra2})
+    for (const Field* f :
+         {&item.customerRecord, &item.extra1, &item.ticket, &item.date, &item.type, &item.amount, &item.truck,
+          &item.price, &item.gallons, &item.tax, &item.dieselTax, &item.unitCost, &item.tankLevel, &item.extra2})
       touch(*f);
     char type = itemTypeOf(item.type.text());
     fuzz::require(static_cast<unsigned char>(type) > ' ', "an item type is a visible character");
@@ -129,7 +155,8 @@ void decodeSchedule(Context& cx, int) {
   std::vector<ScheduledOrder> again = loadSchedule(cx, 1);
   fuzz::require(again.size() == orders.size(), "rewriteSchedule keeps every order");
   for (std::size_t i = 0; i < orders.size(); ++i) {
-    fuzz::require(again[i].customerRecord == orders[i].customerRecord && again[i].scheduleDate == orders[i].scheduleDate &&
+    fuzz::require(again[i].customerRecord == orders[i].customerRecord &&
+                      again[i].scheduleDate == orders[i].scheduleDate &&
                       again[i].orderedAmount == orders[i].orderedAmount &&
                       (again[i].quotedPrice == orders[i].quotedPrice ||
                        (std::isnan(again[i].quotedPrice) && std::isnan(orders[i].quotedPrice))),

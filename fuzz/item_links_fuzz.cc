@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LinkSlots slots = unpackLinks(fuzz::bytesOf(data, size));
   int highest = 0;
   for (int k = 1; k <= kLinkSlotCount; ++k) {
-    fuzz::require(slots.slot[static_cast<std::size_t>(k)] >= -32768 &&
-                      slots.slot[static_cast<std::size_t>(k)] <= 32767,
+    fuzz::require(slots.slot[static_cast<std::size_t>(k)] >= -32768 && slots.slot[static_cast<std::size_t>(k)] <= 32767,
                   "a slot is a 16-bit integer");
     fuzz::require(slots.slot[static_cast<std::size_t>(k)] != kBlankSlot, "blank slots read as 0");
     if (slots.slot[static_cast<std::size_t>(k)] > 0) highest = k;

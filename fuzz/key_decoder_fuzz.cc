@@ -2,8 +2,8 @@
 // could report: the result is always a key text the console understands.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "host/key_decoder.h"
 #include "fuzz/fuzz_support.h"
+#include "host/key_decoder.h"
 
 using namespace qdx;
 
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   key.isKeyCode = in.ConsumeBool();
   // Mostly small values (key codes lie near 256 to 600, characters below
   // 0x10000), sometimes any 32-bit value.
-  key.value = in.ConsumeBool() ? in.ConsumeIntegralInRange<std::uint32_t>(0, 0x2000)
-                               : in.ConsumeIntegral<std::uint32_t>();
+  key.value =
+      in.ConsumeBool() ? in.ConsumeIntegralInRange<std::uint32_t>(0, 0x2000) : in.ConsumeIntegral<std::uint32_t>();
   std::string name = in.ConsumeRemainingBytesAsString();
   key.name = name;
   std::string k = decodeKey(key);

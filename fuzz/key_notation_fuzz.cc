@@ -1,7 +1,7 @@
 // parseKeyScript and keyOfName on any text: they end, report bad scripts,
 // and give only key texts the console understands.
-#include "host/key_notation.h"
 #include "fuzz/fuzz_support.h"
+#include "host/key_notation.h"
 
 using namespace qdx;
 

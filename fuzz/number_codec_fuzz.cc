@@ -60,8 +60,10 @@ void checkIeeeSingle(std::string_view in) {
   }
   fuzz::require(stored && out.size() == 4, "a single in range is stored");
   float back = decodeMbfSingle(out);
-  if (mag < kTwoM128) fuzz::require(back == 0.0f, "tiny singles store as 0");
-  else fuzz::require(back == f, "single round trip is exact");
+  if (mag < kTwoM128)
+    fuzz::require(back == 0.0f, "tiny singles store as 0");
+  else
+    fuzz::require(back == f, "single round trip is exact");
 
   std::string rounded;
   if (encodeMbfSingleRounded(static_cast<double>(f), &rounded))
@@ -93,8 +95,10 @@ void checkIeeeDouble(std::string_view in) {
   } else {
     fuzz::require(stored && out.size() == 8, "a double in range is stored");
     double back = decodeMbfDouble(out);
-    if (mag < kTwoM128) fuzz::require(back == 0.0, "tiny doubles store as 0");
-    else fuzz::require(back == d, "double round trip is exact");
+    if (mag < kTwoM128)
+      fuzz::require(back == 0.0, "tiny doubles store as 0");
+    else
+      fuzz::require(back == d, "double round trip is exact");
   }
 
   std::string single;

@@ -54,8 +54,8 @@ void checkText(Num n) {
   }
   // Within the rounding to P digits; a subnormal, whose shortest form has
   // fewer digits than that, reads back as the same IEEE value instead.
-  bool sameValue = n.kind == Num::Kind::Single ? static_cast<float>(back) == static_cast<float>(n.value)
-                                               : back == n.value;
+  bool sameValue =
+      n.kind == Num::Kind::Single ? static_cast<float>(back) == static_cast<float>(n.value) : back == n.value;
   // The largest doubles round up past the largest double when read back.
   bool pastTheTop = std::isinf(back) && std::fabs(n.value) > 1.7976931348623e308;
   fuzz::require(sameValue || pastTheTop || std::fabs(back - n.value) <= std::fabs(n.value) * tolerance,

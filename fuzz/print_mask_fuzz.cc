@@ -18,11 +18,16 @@ MaskValue valueOf(std::string_view item) {
   std::string rest(item.substr(1));
   double d = std::strtod(rest.c_str(), nullptr);
   switch (item[0]) {
-    case 'i': return MaskValue(static_cast<std::int16_t>(std::isfinite(d) ? std::fmod(std::trunc(d), 32768.0) : 0));
-    case 's': return MaskValue(static_cast<float>(d));
-    case 'd': return MaskValue(d);
-    case 't': return MaskValue(rest);
-    default: return MaskValue(std::string(item));
+    case 'i':
+      return MaskValue(static_cast<std::int16_t>(std::isfinite(d) ? std::fmod(std::trunc(d), 32768.0) : 0));
+    case 's':
+      return MaskValue(static_cast<float>(d));
+    case 'd':
+      return MaskValue(d);
+    case 't':
+      return MaskValue(rest);
+    default:
+      return MaskValue(std::string(item));
   }
 }
 

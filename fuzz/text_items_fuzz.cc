@@ -26,9 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(++reads <= text.size() + 1, "every read moves on");
     std::size_t before = ch.textPos;
     switch ((choice >> (reads % 8)) & 3) {
-      case 0: (void)readTextItem(s.cx, 1); break;
-      case 1: fuzz::require(!std::isnan(readNumberItem(s.cx, 1)), "a number item is a number"); break;
-      default: (void)readLine(s.cx, 1); break;
+      case 0:
+        (void)readTextItem(s.cx, 1);
+        break;
+      case 1:
+        fuzz::require(!std::isnan(readNumberItem(s.cx, 1)), "a number item is a number");
+        break;
+      default:
+        (void)readLine(s.cx, 1);
+        break;
     }
     fuzz::require(ch.textPos > before && ch.textPos <= ch.textData.size(), "the position advances within the data");
   }

@@ -1,9 +1,9 @@
 // valueOfText against its contract, and the position-based text operations
 // with arbitrary positions and lengths.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cmath>
 #include <cstdlib>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include "common/foundation/text_ops.h"
 #include "fuzz/fuzz_support.h"
@@ -21,9 +21,12 @@ double expectedValue(std::string_view s) {
   bool point = false, digits = false;
   for (; i < s.size(); ++i) {
     char c = s[i];
-    if (c >= '0' && c <= '9') digits = true;
-    else if (c == '.' && !point) point = true;
-    else break;
+    if (c >= '0' && c <= '9')
+      digits = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      break;
     number += c;
   }
   if (!digits) return 0.0;
@@ -62,7 +65,8 @@ void checkPositions(FuzzedDataProvider& in) {
   int found = findText(p, s, repl);
   if (found != 0) {
     fuzz::require(found >= p && found >= 1, "findText starts at start");
-    fuzz::require(midText(s, found, static_cast<int>(repl.size())) == repl || repl.empty(), "findText finds the needle");
+    fuzz::require(midText(s, found, static_cast<int>(repl.size())) == repl || repl.empty(),
+                  "findText finds the needle");
   }
 
   std::string replaced = s;

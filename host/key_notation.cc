@@ -24,12 +24,28 @@ std::optional<std::string> keyOfName(std::string_view name) {
     int code;  // below 256: a character; 256 + n: code 0 and scan code n
   };
   static constexpr Named kNames[] = {
-      {"enter", 13},        {"esc", 27},          {"tab", 9},            {"bksp", 8},
-      {"backspace", 8},     {"home", 256 + 71},   {"up", 256 + 72},      {"pgup", 256 + 73},
-      {"left", 256 + 75},   {"right", 256 + 77},  {"end", 256 + 79},     {"down", 256 + 80},
-      {"pgdn", 256 + 81},   {"ins", 256 + 82},    {"del", 256 + 83},     {"ctrl-left", 256 + 115},
-      {"ctrl-right", 256 + 116}, {"ctrl-end", 256 + 117}, {"ctrl-home", 256 + 119},
-      {"ctrl-up", 256 + 141}, {"ctrl-down", 256 + 145}, {"{", '{'},
+      {"enter", 13},
+      {"esc", 27},
+      {"tab", 9},
+      {"bksp", 8},
+      {"backspace", 8},
+      {"home", 256 + 71},
+      {"up", 256 + 72},
+      {"pgup", 256 + 73},
+      {"left", 256 + 75},
+      {"right", 256 + 77},
+      {"end", 256 + 79},
+      {"down", 256 + 80},
+      {"pgdn", 256 + 81},
+      {"ins", 256 + 82},
+      {"del", 256 + 83},
+      {"ctrl-left", 256 + 115},
+      {"ctrl-right", 256 + 116},
+      {"ctrl-end", 256 + 117},
+      {"ctrl-home", 256 + 119},
+      {"ctrl-up", 256 + 141},
+      {"ctrl-down", 256 + 145},
+      {"{", '{'},
   };
   for (const Named& k : kNames)
     if (n == k.name) return k.code < 256 ? std::string(1, static_cast<char>(k.code)) : scan(k.code - 256);

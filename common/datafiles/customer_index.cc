@@ -6,18 +6,14 @@
 
 namespace qdx {
 
-int indexRecordLength(IndexKind kind) {
-  return kind == IndexKind::Id ? kIdIndexRecordLength : kNameIndexRecordLength;
-}
+int indexRecordLength(IndexKind kind) { return kind == IndexKind::Id ? kIdIndexRecordLength : kNameIndexRecordLength; }
 
 int indexKeyWidth(IndexKind kind) { return kind == IndexKind::Id ? kIdKeyWidth : kNameKeyWidth; }
 
 const char* indexFileName(IndexKind kind) { return kind == IndexKind::Id ? kIdIndexFile : kNameIndexFile; }
 
-void openCustomerIndex(Context& cx, int channel, IndexKind kind, FilePlace place, ShareMode share,
-                       const Where& where) {
-  openRecordFile(cx, channel, placedName(cx, place, indexFileName(kind)), indexRecordLength(kind), share,
-                 where);
+void openCustomerIndex(Context& cx, int channel, IndexKind kind, FilePlace place, ShareMode share, const Where& where) {
+  openRecordFile(cx, channel, placedName(cx, place, indexFileName(kind)), indexRecordLength(kind), share, where);
 }
 
 IdIndexRecord defineIdIndexRecord(Context& cx, int channel) {
@@ -63,8 +59,8 @@ void sortIndexEntries(IndexKind kind, std::vector<IndexEntry>& entries) {
   });
 }
 
-void writeCustomerIndex(Context& cx, int channel, IndexKind kind, std::vector<IndexEntry> entries,
-                        int endMarkers, const Where& where) {
+void writeCustomerIndex(Context& cx, int channel, IndexKind kind, std::vector<IndexEntry> entries, int endMarkers,
+                        const Where& where) {
   sortIndexEntries(kind, entries);
   Field key, customer;
   defineLayout(cx, channel, {{indexKeyWidth(kind), &key}, {2, &customer}});
@@ -75,7 +71,8 @@ void writeCustomerIndex(Context& cx, int channel, IndexKind kind, std::vector<In
   };
   int count = static_cast<int>(entries.size());
   put(1, "", count + 2);
-  for (int i = 0; i < count; ++i) put(i + 2, entries[static_cast<std::size_t>(i)].key, entries[static_cast<std::size_t>(i)].customerRecord);
+  for (int i = 0; i < count; ++i)
+    put(i + 2, entries[static_cast<std::size_t>(i)].key, entries[static_cast<std::size_t>(i)].customerRecord);
   int markers = std::max(1, endMarkers);
   for (int m = 0; m < markers; ++m) put(count + 2 + m, endMarkerKey(kind), 0);
 }

@@ -73,8 +73,8 @@ void sortIndexEntries(IndexKind kind, std::vector<IndexEntry>& entries);
 // Writes a complete index on an open channel: the header, the sorted
 // `entries` (keys cut or padded to the key width) and `endMarkers` end
 // markers (at least 1) after them.
-void writeCustomerIndex(Context& cx, int channel, IndexKind kind, std::vector<IndexEntry> entries,
-                        int endMarkers = 1, const Where& where = Where::current());
+void writeCustomerIndex(Context& cx, int channel, IndexKind kind, std::vector<IndexEntry> entries, int endMarkers = 1,
+                        const Where& where = Where::current());
 
 // Every record of the index file from 1 to the last, header and markers
 // included, in record order.

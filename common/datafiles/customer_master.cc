@@ -10,23 +10,20 @@
 namespace qdx {
 
 void openCustomerMaster(Context& cx, int channel, FilePlace place, ShareMode share, const Where& where) {
-  openRecordFile(cx, channel, placedName(cx, place, kCustomerMasterFile), kCustomerMasterRecordLength,
-                 share, where);
+  openRecordFile(cx, channel, placedName(cx, place, kCustomerMasterFile), kCustomerMasterRecordLength, share, where);
 }
 
 void openCustomerAnnex(Context& cx, int channel, FilePlace place, ShareMode share, const Where& where) {
-  openRecordFile(cx, channel, placedName(cx, place, kCustomerAnnexFile), kCustomerAnnexRecordLength,
-                 share, where);
+  openRecordFile(cx, channel, placedName(cx, place, kCustomerAnnexFile), kCustomerAnnexRecordLength, share, where);
 }
 
 CustomerMasterRecord defineCustomerMasterRecord(Context& cx, int channel) {
   CustomerMasterRecord r;
   defineLayout(cx, channel,
-               {{10, &r.infoA},     {12, &r.infoB},        {2, &r.tankSize},     {2, &r.reserve},
-                {30, &r.name},      {30, &r.street},       {30, &r.extraLine},   {30, &r.city},
-                {2, &r.state},      {10, &r.zip},          {12, &r.phone},       {10, &r.infoC},
-                {36, &r.remark},    {4, &r.kFactor},       {8, &r.lastDelivery}, {8, &r.lastPayment},
-                {2, &r.extraInt1},  {2, &r.extraInt2},     {2, &r.extraInt3},    {10, &r.fuelType},
+               {{10, &r.infoA},      {12, &r.infoB},     {2, &r.tankSize},  {2, &r.reserve},   {30, &r.name},
+                {30, &r.street},     {30, &r.extraLine}, {30, &r.city},     {2, &r.state},     {10, &r.zip},
+                {12, &r.phone},      {10, &r.infoC},     {36, &r.remark},   {4, &r.kFactor},   {8, &r.lastDelivery},
+                {8, &r.lastPayment}, {2, &r.extraInt1},  {2, &r.extraInt2}, {2, &r.extraInt3}, {10, &r.fuelType},
                 {4, &r.budget}});
   return r;
 }
@@ -46,9 +43,19 @@ CustomerTrimView defineCustomerTrimView(Context& cx, int channel) {
 CustomerReportView defineCustomerReportView(Context& cx, int channel) {
   CustomerReportView v;
   defineLayout(cx, channel,
-               {{10, &v.infoA}, {12, &v.infoB}, {4, &v.tankAndReserve}, {30, &v.name},
-                {30, &v.street}, {30, &v.extraLine}, {30, &v.city}, {2, &v.state}, {10, &v.zip},
-                {12, &v.phone}, {10, &v.infoC}, {40, &v.remarkAndKFactor}, {8, &v.lastDelivery},
+               {{10, &v.infoA},
+                {12, &v.infoB},
+                {4, &v.tankAndReserve},
+                {30, &v.name},
+                {30, &v.street},
+                {30, &v.extraLine},
+                {30, &v.city},
+                {2, &v.state},
+                {10, &v.zip},
+                {12, &v.phone},
+                {10, &v.infoC},
+                {40, &v.remarkAndKFactor},
+                {8, &v.lastDelivery},
                 {8, &v.lastPayment}});
   return v;
 }
@@ -56,8 +63,12 @@ CustomerReportView defineCustomerReportView(Context& cx, int channel) {
 CustomerAnnexRecord defineCustomerAnnexRecord(Context& cx, int channel) {
   CustomerAnnexRecord a;
   defineLayout(cx, channel,
-               {{8, &a.balanceText}, {30, &a.annexText1}, {30, &a.annexText2}, {6, &a.annexText3},
-                {2, &a.annexText4}, {8, &a.annexText5}});
+               {{8, &a.balanceText},
+                {30, &a.annexText1},
+                {30, &a.annexText2},
+                {6, &a.annexText3},
+                {2, &a.annexText4},
+                {8, &a.annexText5}});
   return a;
 }
 
@@ -120,8 +131,6 @@ void writeTicketMessage(Context& cx, int masterChannel, std::string_view message
   writeRecord(cx, masterChannel, 1, where);
 }
 
-std::string ticketMessageOf(const CustomerMasterHeader& header) {
-  return header.ticketMessage.text().substr(0, 60);
-}
+std::string ticketMessageOf(const CustomerMasterHeader& header) { return header.ticketMessage.text().substr(0, 60); }
 
 }  // namespace qdx

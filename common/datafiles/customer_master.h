@@ -29,15 +29,15 @@ inline int customerNumberOfRecord(int record) { return record - 1; }
 
 // Opens the master (256-byte records) or the annex (128-byte records) on
 // `channel`, in `place`, with `share` (exclusive unless a program says so).
-void openCustomerMaster(Context& cx, int channel, FilePlace place,
-                        ShareMode share = ShareMode::Exclusive, const Where& where = Where::current());
-void openCustomerAnnex(Context& cx, int channel, FilePlace place,
-                       ShareMode share = ShareMode::Exclusive, const Where& where = Where::current());
+void openCustomerMaster(Context& cx, int channel, FilePlace place, ShareMode share = ShareMode::Exclusive,
+                        const Where& where = Where::current());
+void openCustomerAnnex(Context& cx, int channel, FilePlace place, ShareMode share = ShareMode::Exclusive,
+                       const Where& where = Where::current());
 
 // CustomerMasterRecord, records 2 and up.
 struct CustomerMasterRecord {
-  Field infoA, infoB, tankSize, reserve, name, street, extraLine, city, state, zip, phone, infoC,
-      remark, kFactor, lastDelivery, lastPayment, extraInt1, extraInt2, extraInt3, fuelType, budget;
+  Field infoA, infoB, tankSize, reserve, name, street, extraLine, city, state, zip, phone, infoC, remark, kFactor,
+      lastDelivery, lastPayment, extraInt1, extraInt2, extraInt3, fuelType, budget;
 };
 CustomerMasterRecord defineCustomerMasterRecord(Context& cx, int channel);
 
@@ -60,8 +60,8 @@ CustomerTrimView defineCustomerTrimView(Context& cx, int channel);
 // remark with kFactor as one 40-byte field (the other fields as in the
 // record).
 struct CustomerReportView {
-  Field infoA, infoB, tankAndReserve, name, street, extraLine, city, state, zip, phone, infoC,
-      remarkAndKFactor, lastDelivery, lastPayment;
+  Field infoA, infoB, tankAndReserve, name, street, extraLine, city, state, zip, phone, infoC, remarkAndKFactor,
+      lastDelivery, lastPayment;
 };
 CustomerReportView defineCustomerReportView(Context& cx, int channel);
 
@@ -78,8 +78,7 @@ float usableKFactor(float stored);
 
 // Reads customer record `record` of the master on `masterChannel` and the
 // annex on `annexChannel` (the same record number in both).
-void readCustomer(Context& cx, int masterChannel, int annexChannel, int record,
-                  const Where& where = Where::current());
+void readCustomer(Context& cx, int masterChannel, int annexChannel, int record, const Where& where = Where::current());
 
 // The balance (already rounded to cents) as the 8-byte annex text: the free
 // number form (sign position, no 0 before the point, no trailing blank),
@@ -94,8 +93,7 @@ double balanceOfText(std::string_view balanceText);
 // Reads annex record `record` again, replaces balanceText by
 // formatBalanceText(balance) and writes the record back; the other 120
 // bytes go back as they were read.
-void writeBalance(Context& cx, int annexChannel, int record, double balance,
-                  const Where& where = Where::current());
+void writeBalance(Context& cx, int annexChannel, int record, double balance, const Where& where = Where::current());
 
 // Reads the master's header (record 1), sets the ticket message to the
 // first 60 characters of `message` padded with blanks to 200, and writes

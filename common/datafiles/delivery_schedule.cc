@@ -5,8 +5,7 @@
 namespace qdx {
 
 void openSchedule(Context& cx, int channel, FilePlace place, const Where& where) {
-  openRecordFile(cx, channel, placedName(cx, place, kScheduleFile), kScheduleRecordLength,
-                 ShareMode::Exclusive, where);
+  openRecordFile(cx, channel, placedName(cx, place, kScheduleFile), kScheduleRecordLength, ShareMode::Exclusive, where);
 }
 
 ScheduleHeader defineScheduleHeader(Context& cx, int channel) {
@@ -18,8 +17,7 @@ ScheduleHeader defineScheduleHeader(Context& cx, int channel) {
 ScheduleEntry defineScheduleEntry(Context& cx, int channel) {
   ScheduleEntry e;
   defineLayout(cx, channel,
-               {{2, &e.customerRecord}, {8, &e.scheduleDate}, {1, &e.gap}, {4, &e.orderedAmount},
-                {4, &e.quotedPrice}});
+               {{2, &e.customerRecord}, {8, &e.scheduleDate}, {1, &e.gap}, {4, &e.orderedAmount}, {4, &e.quotedPrice}});
   return e;
 }
 
@@ -69,8 +67,8 @@ std::vector<ScheduledOrder> loadSchedule(Context& cx, int channel, const Where& 
     readRecord(cx, channel, r, where);
     int customer = e.customerRecord.int16();
     if (customer < 2) continue;
-    orders.push_back({customer, e.scheduleDate.text(), orderedAmountOf(e.orderedAmount.text()),
-                      e.quotedPrice.single()});
+    orders.push_back(
+        {customer, e.scheduleDate.text(), orderedAmountOf(e.orderedAmount.text()), e.quotedPrice.single()});
   }
   return orders;
 }

@@ -56,8 +56,7 @@ int nextFreeScheduleRecord(Context& cx, int channel, const Where& where = Where:
 // buffer while it still holds record 1 (so the bytes the entry does not
 // define carry record 1's bytes), written to the next free record W, and
 // record 1 is read again and written with nextFreeRecord W + 1. Returns W.
-int appendOrder(Context& cx, int channel, const ScheduledOrder& order,
-                const Where& where = Where::current());
+int appendOrder(Context& cx, int channel, const ScheduledOrder& order, const Where& where = Where::current());
 
 // The entries of records 2 to W - 1 whose customerRecord is 2 or more, in
 // record order.

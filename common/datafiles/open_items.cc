@@ -19,9 +19,20 @@ void openArchive(Context& cx, int channel, FilePlace place, ShareMode share, con
 OpenItemRecord defineOpenItemRecord(Context& cx, int channel) {
   OpenItemRecord r;
   defineLayout(cx, channel,
-               {{2, &r.customerRecord}, {2, &r.extra1}, {8, &r.ticket}, {8, &r.date}, {1, &r.type},
-                {8, &r.amount}, {2, &r.truck}, {4, &r.price}, {4, &r.gallons}, {4, &r.tax},
-                {4, &r.dieselTax}, {4, &r.unitCost}, {4, &r.tankLevel}, {2, &r.extra2}});
+               {{2, &r.customerRecord},
+                {2, &r.extra1},
+                {8, &r.ticket},
+                {8, &r.date},
+                {1, &r.type},
+                {8, &r.amount},
+                {2, &r.truck},
+                {4, &r.price},
+                {4, &r.gallons},
+                {4, &r.tax},
+                {4, &r.dieselTax},
+                {4, &r.unitCost},
+                {4, &r.tankLevel},
+                {2, &r.extra2}});
   return r;
 }
 
@@ -29,8 +40,13 @@ OpenItemHeader defineOpenItemHeader(Context& cx, int channel) {
   OpenItemHeader h;
   Field skip;
   defineLayout(cx, channel,
-               {{4, &skip}, {2, &h.itemLimit}, {6, &h.limitPadding}, {8, &h.defaultCostK}, {11, &skip},
-                {4, &h.defaultCostOther}, {4, &h.defaultCostD}});
+               {{4, &skip},
+                {2, &h.itemLimit},
+                {6, &h.limitPadding},
+                {8, &h.defaultCostK},
+                {11, &skip},
+                {4, &h.defaultCostOther},
+                {4, &h.defaultCostD}});
   return h;
 }
 

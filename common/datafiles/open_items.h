@@ -38,8 +38,8 @@ void openArchive(Context& cx, int channel, FilePlace place, ShareMode share = Sh
 
 // OpenItemRecord: records 2 and up of the open-item and archive files.
 struct OpenItemRecord {
-  Field customerRecord, extra1, ticket, date, type, amount, truck, price, gallons, tax, dieselTax,
-      unitCost, tankLevel, extra2;
+  Field customerRecord, extra1, ticket, date, type, amount, truck, price, gallons, tax, dieselTax, unitCost, tankLevel,
+      extra2;
 };
 OpenItemRecord defineOpenItemRecord(Context& cx, int channel);
 
@@ -90,8 +90,7 @@ LinkSlots unpackLinks(std::string_view record);
 std::string packLinks(const LinkSlots& slots);
 
 // Reads link record `customerRecord` and unpacks it.
-LinkSlots readLinks(Context& cx, int linkChannel, int customerRecord,
-                    const Where& where = Where::current());
+LinkSlots readLinks(Context& cx, int linkChannel, int customerRecord, const Where& where = Where::current());
 
 // Packs `slots` into the link buffer and writes it as record `customerRecord`.
 void writeLinks(Context& cx, int linkChannel, int customerRecord, const LinkSlots& slots,

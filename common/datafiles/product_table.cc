@@ -17,8 +17,14 @@ int productCount(Context& cx, int channel, const Where& where) { return recordCo
 ProductRecord defineProductRecord(Context& cx, int channel) {
   ProductRecord p;
   defineLayout(cx, channel,
-               {{1, &p.productCode}, {1, &p.stateTaxable}, {20, &p.productName}, {8, &p.taxRate1},
-                {2, &p.ledgerCode}, {8, &p.taxRate2}, {8, &p.taxRate3}, {8, &p.taxRate4}});
+               {{1, &p.productCode},
+                {1, &p.stateTaxable},
+                {20, &p.productName},
+                {8, &p.taxRate1},
+                {2, &p.ledgerCode},
+                {8, &p.taxRate2},
+                {8, &p.taxRate3},
+                {8, &p.taxRate4}});
   return p;
 }
 

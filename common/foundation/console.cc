@@ -10,7 +10,8 @@ namespace {
 
 void scrollUp(Screen& s) {
   for (int r = 1; r < kScreenRows; ++r) s.cells[r - 1] = s.cells[r];
-  for (auto& cell : s.cells[kScreenRows - 1]) cell = Cell{' ', static_cast<std::uint8_t>(s.fg), static_cast<std::uint8_t>(s.bg)};
+  for (auto& cell : s.cells[kScreenRows - 1])
+    cell = Cell{' ', static_cast<std::uint8_t>(s.fg), static_cast<std::uint8_t>(s.bg)};
 }
 
 std::int64_t nowMs() {
@@ -42,7 +43,8 @@ void setColors(Context& cx, int foreground, int background, int /*border*/, cons
 
 void clearScreen(Context& cx) {
   for (auto& row : cx.screen.cells)
-    for (auto& cell : row) cell = Cell{' ', static_cast<std::uint8_t>(cx.screen.fg), static_cast<std::uint8_t>(cx.screen.bg)};
+    for (auto& cell : row)
+      cell = Cell{' ', static_cast<std::uint8_t>(cx.screen.fg), static_cast<std::uint8_t>(cx.screen.bg)};
   cx.screen.row = 1;
   cx.screen.column = 1;
   cx.screen.wrapPending = false;
@@ -86,7 +88,8 @@ void putChars(Context& cx, std::string_view text) {
   if (!text.empty()) s.wrapPending = false;
   for (char c : text) {
     if (s.column > kScreenColumns) newLine(cx);
-    s.at(s.row, s.column) = Cell{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(s.fg), static_cast<std::uint8_t>(s.bg)};
+    s.at(s.row, s.column) =
+        Cell{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(s.fg), static_cast<std::uint8_t>(s.bg)};
     ++s.column;
   }
   // The cursor never rests beyond column 80: a full row moves it on, except

@@ -43,10 +43,14 @@ bool reportFailure(Context& cx, int code, const Where& where) {
   }
   --cx.handlingFailure;
   switch (decision) {
-    case Decision::ContinueNext: return false;
-    case Decision::Retry: return true;
-    case Decision::ResumeAt: throw ResumeAt{cx.resumePoint};
-    case Decision::Stop: endProgram(cx, true);
+    case Decision::ContinueNext:
+      return false;
+    case Decision::Retry:
+      return true;
+    case Decision::ResumeAt:
+      throw ResumeAt{cx.resumePoint};
+    case Decision::Stop:
+      endProgram(cx, true);
   }
   return false;
 }

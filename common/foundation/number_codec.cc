@@ -50,7 +50,7 @@ bool encodeMbfSingleRounded(double value, std::string* out) {
   }
   int e = 0;
   const double m = std::frexp(std::fabs(value), &e);  // |value| = m * 2^e, m in [0.5, 1)
-  const double scaled = std::ldexp(m, 24);             // exact: fewer than 53 bits
+  const double scaled = std::ldexp(m, 24);            // exact: fewer than 53 bits
   auto significand = static_cast<std::uint64_t>(scaled);
   if (scaled - static_cast<double>(significand) >= 0.5) ++significand;  // ties away from zero
   int k = e - 1;

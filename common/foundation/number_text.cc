@@ -31,10 +31,10 @@ DecimalValue decimalValue(Num number) {
   // the number as it was typed or computed in decimal, without the error
   // that binary storage adds in the last digits.
   char buffer[64];
-  const auto written = single ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)),
-                                              std::chars_format::scientific)
-                              : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                              std::chars_format::scientific);
+  const auto written =
+      single ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)),
+                             std::chars_format::scientific)
+             : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
   // The digits without the point, gathered in place: a report formats
   // numbers by the hundred thousand.
   char gathered[sizeof buffer];

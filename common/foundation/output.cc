@@ -92,8 +92,10 @@ void flushPrinter(Context& cx, const Where& where) {
 
 int printColumn(Context& cx, Out out) {
   switch (out.kind) {
-    case Out::Kind::Screen: return cx.screen.column;
-    case Out::Kind::Printer: return cx.printerColumn;
+    case Out::Kind::Screen:
+      return cx.screen.column;
+    case Out::Kind::Printer:
+      return cx.printerColumn;
     case Out::Kind::Channel: {
       Channel* ch = channelFor(cx, out.channel);
       return ch ? ch->column : 1;
@@ -155,8 +157,8 @@ void printMasked(Context& cx, Out out, std::string_view mask, std::span<const Ma
   if (!stayOnLine) printEnd(cx, out, where);
 }
 
-void printMasked(Context& cx, Out out, std::string_view mask, std::initializer_list<MaskValue> values,
-                 bool stayOnLine, const Where& where) {
+void printMasked(Context& cx, Out out, std::string_view mask, std::initializer_list<MaskValue> values, bool stayOnLine,
+                 const Where& where) {
   printMasked(cx, out, mask, std::span<const MaskValue>(values.begin(), values.size()), stayOnLine, where);
 }
 
@@ -171,14 +173,22 @@ void printItems(Context& cx, Out out, std::initializer_list<Item> items, const W
   for (const Item& item : items) {
     lineEnd = true;
     switch (item.kind) {
-      case Item::Kind::Text: printText(cx, out, item.text, where); break;
-      case Item::Kind::Number: printNumber(cx, out, item.number, where); break;
+      case Item::Kind::Text:
+        printText(cx, out, item.text, where);
+        break;
+      case Item::Kind::Number:
+        printNumber(cx, out, item.number, where);
+        break;
       case Item::Kind::Zone:
         printZone(cx, out, where);
         lineEnd = false;
         break;
-      case Item::Kind::Tab: printTab(cx, out, item.column, where); break;
-      case Item::Kind::Stay: lineEnd = false; break;
+      case Item::Kind::Tab:
+        printTab(cx, out, item.column, where);
+        break;
+      case Item::Kind::Stay:
+        lineEnd = false;
+        break;
     }
   }
   if (lineEnd) printEnd(cx, out, where);

@@ -41,9 +41,7 @@ int readBytes(Channel& ch, std::uint64_t offset, std::size_t* got) {
   return 0;
 }
 
-int hostFault(Context& cx, FileOp op, std::string_view name) {
-  return cx.host ? cx.host->fileFault(op, name) : 0;
-}
+int hostFault(Context& cx, FileOp op, std::string_view name) { return cx.host ? cx.host->fileFault(op, name) : 0; }
 
 }  // namespace
 

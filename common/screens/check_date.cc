@@ -22,8 +22,10 @@ void checkDate(Context& cx, std::string& date) {
   for (;;) {
     cx.dateError = 0;
     if (t.empty() || valueOfText(t.substr(0, 1)) < 1) {
-      if (t.empty()) t = "0";
-      else t[0] = '0';
+      if (t.empty())
+        t = "0";
+      else
+        t[0] = '0';
     }
     if (t.size() >= 6) break;
     t = "0" + t;

@@ -51,11 +51,16 @@ void deleteFieldChar(std::string& text, int cursorIndex) {
 
 int leavingKeyExit(char scanCode) {
   switch (scanCode) {
-    case 'H': return exitcode::kUp;
-    case 'I': return exitcode::kPgUp;
-    case 'P': return exitcode::kDown;
-    case 'Q': return exitcode::kPgDn;
-    default: return 0;
+    case 'H':
+      return exitcode::kUp;
+    case 'I':
+      return exitcode::kPgUp;
+    case 'P':
+      return exitcode::kDown;
+    case 'Q':
+      return exitcode::kPgDn;
+    default:
+      return 0;
   }
 }
 
@@ -88,7 +93,9 @@ void editField(Context& cx) {
           }
           cursorIndex = length;
           continue;
-        case 'G': cursorIndex = 1; continue;
+        case 'G':
+          cursorIndex = 1;
+          continue;
         case 'M':
           if (cursorIndex < length) {
             ++cursorIndex;
@@ -106,14 +113,18 @@ void editField(Context& cx) {
         case 'H':
         case 'I':
         case 'P':
-        case 'Q': cx.exitKey = leavingKeyExit(k[1]); break;
+        case 'Q':
+          cx.exitKey = leavingKeyExit(k[1]);
+          break;
         case 'R':  // Ins
           insertFieldBlank(text, cursorIndex);
           continue;
         case 'S':  // Del
           deleteFieldChar(text, cursorIndex);
           continue;
-        default: cx.exitKey = exitcode::kEnter; break;
+        default:
+          cx.exitKey = exitcode::kEnter;
+          break;
       }
       finishField(cx);
       return;
@@ -123,8 +134,10 @@ void editField(Context& cx) {
       cx.exitKey = exitcode::kEnter;
     } else if (c == 8) {
       if (length > 0) text[static_cast<std::size_t>(cursorIndex - 1)] = ' ';
-      if (cursorIndex > 1) --cursorIndex;
-      else beep(cx);
+      if (cursorIndex > 1)
+        --cursorIndex;
+      else
+        beep(cx);
       continue;
     } else if (c == 27 || c == '^') {
       cx.exitKey = exitcode::kEscape;
@@ -155,7 +168,8 @@ void editField(Context& cx) {
 void editFieldAt(Context& cx, int row, int column, const std::string& value, int width) {
   cx.fieldRow = row;
   cx.fieldColumn = column;
-  cx.fieldText = (value + std::string(static_cast<std::size_t>(width > 0 ? width : 0), ' ')).substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
+  cx.fieldText = (value + std::string(static_cast<std::size_t>(width > 0 ? width : 0), ' '))
+                     .substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
   editField(cx);
 }
 

@@ -49,21 +49,32 @@ bool findInDirectory(const std::string& dir, const std::string& name, std::strin
 
 int errorCodeOf(int e) {
   switch (e) {
-    case ENOENT: return 53;
-    case ENOTDIR: return 76;
+    case ENOENT:
+      return 53;
+    case ENOTDIR:
+      return 76;
     case EACCES:
     case EPERM:
-    case EROFS: return 70;
-    case EWOULDBLOCK: return 70;
+    case EROFS:
+      return 70;
+    case EWOULDBLOCK:
+      return 70;
     case ENOSPC:
-    case EDQUOT: return 61;
+    case EDQUOT:
+      return 61;
     case EMFILE:
-    case ENFILE: return 67;
-    case ENAMETOOLONG: return 64;
-    case EEXIST: return 58;
-    case EIO: return 57;
-    case EISDIR: return 75;
-    default: return 75;
+    case ENFILE:
+      return 67;
+    case ENAMETOOLONG:
+      return 64;
+    case EEXIST:
+      return 58;
+    case EIO:
+      return 57;
+    case EISDIR:
+      return 75;
+    default:
+      return 75;
   }
 }
 

@@ -76,8 +76,10 @@ void firstListing(Context& cx, ScheduleEditor& ed) {
     }
   }
   // The screen may still show a later page; clear it before the first.
-  if (cutShort) drawScheduleFrame(cx, ed);
-  else pauseBeforeEditing(cx, ed);
+  if (cutShort)
+    drawScheduleFrame(cx, ed);
+  else
+    pauseBeforeEditing(cx, ed);
   ed.pageTop = 2;
   showPage(cx, ed);
 }

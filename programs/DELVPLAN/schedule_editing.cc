@@ -26,9 +26,7 @@ std::string padded(const std::string& value, int width) { return leftText(value 
 
 bool beginsWith(const std::string& text, const char* word) { return leftText(text, 3) == word; }
 
-bool blankOrBelow(const std::string& text) {
-  return text.empty() || static_cast<unsigned char>(text[0]) <= ' ';
-}
+bool blankOrBelow(const std::string& text) { return text.empty() || static_cast<unsigned char>(text[0]) <= ' '; }
 
 // Opens the message box, writes `prompt` and edits `value` at (row, column).
 void promptField(Context& cx, const char* prompt, int row, int column, const std::string& value) {
@@ -119,8 +117,7 @@ bool editOrderFields(Context& cx, ScheduleEditor& ed) {
     if (cx.exitKey < exitcode::kStepBackBelow) continue;
     e->scheduleDate = cx.fieldText;
 
-    promptField(cx, kPricePrompt, ed.screenRow, 72,
-                leftText(midText(numberText(Num(e->quotedPrice)), 2) + "     ", 7));
+    promptField(cx, kPricePrompt, ed.screenRow, 72, leftText(midText(numberText(Num(e->quotedPrice)), 2) + "     ", 7));
     if (cx.exitKey < exitcode::kStepBackBelow) continue;
     e->quotedPrice = static_cast<float>(valueOfText(cx.fieldText));
     writeEntryRow(cx, ed, ed.currentEntry, ed.screenRow);

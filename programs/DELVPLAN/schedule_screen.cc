@@ -29,13 +29,12 @@ std::string tableRow(char edge, char fill, char line, char closing, std::initial
 
 std::string columnHeaderText() {
   const char v = box::kSingleVertical;
-  return box::kVertical + std::string("CUSTOMER             ") + v + "ORDERED" + v + "  OWES  " + v +
-         "   TYPE   " + v + " TANK " + v + " LAST DELVY" + v + "  PRICE " + box::kVertical;
+  return box::kVertical + std::string("CUSTOMER             ") + v + "ORDERED" + v + "  OWES  " + v + "   TYPE   " + v +
+         " TANK " + v + " LAST DELVY" + v + "  PRICE " + box::kVertical;
 }
 
 std::string separatorText() {
-  return tableRow(box::kBranchRight, box::kSingleHorizontal, box::kCross, box::kBranchLeft,
-                  {21, 7, 8, 10, 6, 11, 8});
+  return tableRow(box::kBranchRight, box::kSingleHorizontal, box::kCross, box::kBranchLeft, {21, 7, 8, 10, 6, 11, 8});
 }
 
 }  // namespace
@@ -74,10 +73,9 @@ void writeEntryRow(Context& cx, ScheduleEditor& ed, int n, int row) {
   // the buffer changes, the annex is not written.
   if (balanceOfText(annex.balanceText.text()) == 0) annex.balanceText.set("0.00    ");
   writeAt(cx, row, 1,
-          formatMask(scheduleRowMask(),
-                     {customerNumberOfRecord(e.customerRecord), leftText(customer.name.text(), 16),
-                      e.orderedAmount, annex.balanceText.text(), customer.fuelType.text(),
-                      customer.tankSize.int16(), customer.lastDelivery.text(), e.quotedPrice}));
+          formatMask(scheduleRowMask(), {customerNumberOfRecord(e.customerRecord), leftText(customer.name.text(), 16),
+                                         e.orderedAmount, annex.balanceText.text(), customer.fuelType.text(),
+                                         customer.tankSize.int16(), customer.lastDelivery.text(), e.quotedPrice}));
 }
 
 int waitInKeyField(Context& cx, const std::string& prompt) {

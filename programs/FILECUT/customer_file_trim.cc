@@ -19,9 +19,12 @@ constexpr int kNewMaster = 2;
 
 std::string whereTheCustomersAre(TrimStage stage) {
   switch (stage) {
-    case TrimStage::Copying: return std::string(kCustomerMasterFile) + " is unchanged.";
-    case TrimStage::MasterRenamed: return std::string("The data is in ") + kMasterBackupFile + ".";
-    case TrimStage::Replaced: return std::string(kCustomerMasterFile) + " is trimmed.";
+    case TrimStage::Copying:
+      return std::string(kCustomerMasterFile) + " is unchanged.";
+    case TrimStage::MasterRenamed:
+      return std::string("The data is in ") + kMasterBackupFile + ".";
+    case TrimStage::Replaced:
+      return std::string(kCustomerMasterFile) + " is trimmed.";
   }
   return {};
 }
@@ -72,9 +75,9 @@ void copyRecords(Context& cx, CustomerFileTrim& trim) {
     newRecord.set(oldRecord.text());
     writeRecord(cx, kNewMaster, record);
     placeCursor(cx, 5, 2);
-    printItems(cx, kToScreen,
-               {Num(record), Item::zone(), Num(record), Item::zone(), view.name.text(), Item::zone(),
-                view.street.text()});
+    printItems(
+        cx, kToScreen,
+        {Num(record), Item::zone(), Num(record), Item::zone(), view.name.text(), Item::zone(), view.street.text()});
   }
 }
 

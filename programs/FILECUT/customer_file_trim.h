@@ -25,7 +25,7 @@ struct CustomerFileTrim {
   int recordCount = 0;  // records of the old master
   int keepCount = 0;    // records to keep, header included
   TrimStage stage = TrimStage::Copying;
-  std::string doing;    // the step under way, for the failure line
+  std::string doing;  // the step under way, for the failure line
 };
 
 // The program. A failure of any step writes one line saying what failed and

@@ -68,8 +68,8 @@ void drawProductGrid(Context& cx) {
 void writeProductRow(Context& cx, const ProductRecord& p, int row) {
   placeCursor(cx, row, 2);
   printMasked(cx, kToScreen, productRowMask(),
-              {p.productCode.text(), p.stateTaxable.text(), p.taxRate1.text(), p.taxRate2.text(),
-               p.taxRate3.text(), p.taxRate4.text(), ledgerCodeOf(p.ledgerCode.int16()), p.productName.text()},
+              {p.productCode.text(), p.stateTaxable.text(), p.taxRate1.text(), p.taxRate2.text(), p.taxRate3.text(),
+               p.taxRate4.text(), ledgerCodeOf(p.ledgerCode.int16()), p.productName.text()},
               true);
 }
 

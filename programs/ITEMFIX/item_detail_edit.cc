@@ -31,8 +31,7 @@ void openFiles(Context& cx, ItemDetailEdit& edit) {
   edit.header = defineOpenItemHeader(cx, itemfix::kItems);
   defineCustomerMasterHeader(cx, itemfix::kMaster);
   readRecord(cx, itemfix::kMaster, 1);
-  edit.workingLimit =
-      static_cast<float>(fileLength(cx, itemfix::kItems) / kOpenItemRecordLength + 1);
+  edit.workingLimit = static_cast<float>(fileLength(cx, itemfix::kItems) / kOpenItemRecordLength + 1);
 }
 
 // The LIMIT command: a new limit when the answer has more than one

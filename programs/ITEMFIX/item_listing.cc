@@ -13,8 +13,7 @@ namespace qdx {
 
 namespace {
 
-constexpr char kHeading[] =
-    "LINE CUST  DATE   TICKET  TYP TRK  GALNS  PRICE   AMOUNT   TAX  D-TAX   COST";
+constexpr char kHeading[] = "LINE CUST  DATE   TICKET  TYP TRK  GALNS  PRICE   AMOUNT   TAX  D-TAX   COST";
 
 // The values of the record in the buffer for the line mask, with the
 // display substitutions of the listing or every field as stored.
@@ -30,9 +29,18 @@ std::vector<MaskValue> lineValues(const ItemDetailEdit& edit, int line, bool asL
     double truckNumber = valueOfText(truck);
     if (truckNumber < 1 || truckNumber > 99) truck = "00";
   }
-  return {line,         r.customerRecord.int16() - 1, r.date.text(),  ticket,
-          type,         truck,                        r.gallons.single(), r.price.single(),
-          r.amount.dbl(), r.tax.single(),             r.dieselTax.single(), r.unitCost.single()};
+  return {line,
+          r.customerRecord.int16() - 1,
+          r.date.text(),
+          ticket,
+          type,
+          truck,
+          r.gallons.single(),
+          r.price.single(),
+          r.amount.dbl(),
+          r.tax.single(),
+          r.dieselTax.single(),
+          r.unitCost.single()};
 }
 
 // The month and day of dateWanted against those of the record's date.
@@ -68,7 +76,8 @@ struct Answer {
 };
 
 const Answer kAnswers[] = {
-    {6, [](Context& cx, const OpenItemRecord& r, const std::string& a) {
+    {6,
+     [](Context& cx, const OpenItemRecord& r, const std::string& a) {
        // The answer is the customer number; the record holds its record number.
        r.customerRecord.setInt16(integerValue(cx, valueOfText(a) + 1));
      }},
@@ -76,19 +85,15 @@ const Answer kAnswers[] = {
     {21, [](Context&, const OpenItemRecord& r, const std::string& a) { r.ticket.set(a); }},
     {29, [](Context&, const OpenItemRecord& r, const std::string& a) { r.type.set(a); }},
     {30, [](Context&, const OpenItemRecord& r, const std::string& a) { r.truck.set(a); }},
-    {32, [](Context& cx, const OpenItemRecord& r, const std::string& a) {
-       r.gallons.setSingle(cx, static_cast<float>(valueOfText(a)));
-     }},
-    {39, [](Context& cx, const OpenItemRecord& r, const std::string& a) {
-       r.price.setSingle(cx, static_cast<float>(valueOfText(a)));
-     }},
+    {32, [](Context& cx, const OpenItemRecord& r,
+            const std::string& a) { r.gallons.setSingle(cx, static_cast<float>(valueOfText(a))); }},
+    {39, [](Context& cx, const OpenItemRecord& r,
+            const std::string& a) { r.price.setSingle(cx, static_cast<float>(valueOfText(a))); }},
     {46, [](Context& cx, const OpenItemRecord& r, const std::string& a) { r.amount.setDouble(cx, valueOfText(a)); }},
-    {54, [](Context& cx, const OpenItemRecord& r, const std::string& a) {
-       r.tax.setSingle(cx, static_cast<float>(valueOfText(a)));
-     }},
-    {61, [](Context& cx, const OpenItemRecord& r, const std::string& a) {
-       r.dieselTax.setSingle(cx, static_cast<float>(valueOfText(a)));
-     }},
+    {54, [](Context& cx, const OpenItemRecord& r,
+            const std::string& a) { r.tax.setSingle(cx, static_cast<float>(valueOfText(a))); }},
+    {61, [](Context& cx, const OpenItemRecord& r,
+            const std::string& a) { r.dieselTax.setSingle(cx, static_cast<float>(valueOfText(a))); }},
 };
 
 }  // namespace

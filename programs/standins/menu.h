@@ -9,8 +9,8 @@
 namespace qdx {
 
 struct MenuEntry {
-  std::string key;          // what the clerk types: "1", "Q"
-  std::string program;      // the program started, or empty to end
+  std::string key;      // what the clerk types: "1", "Q"
+  std::string program;  // the program started, or empty to end
   std::string description;
 };
 

@@ -14,8 +14,8 @@ TEST(IdKey, BlankFilledToTwelveWithZeroBytesAsBlanks) {
 }
 
 TEST(SortIndexEntries, ByteOrderAndEqualKeysKeepTheirOrder) {
-  std::vector<IndexEntry> e = {{"SMITH, JOHN", 5}, {"ADAMS, AL", 9}, {"SMITH, JOHN", 3}, {"\xe9TIENNE", 4},
-                               {"Smith", 7}};
+  std::vector<IndexEntry> e = {
+      {"SMITH, JOHN", 5}, {"ADAMS, AL", 9}, {"SMITH, JOHN", 3}, {"\xe9TIENNE", 4}, {"Smith", 7}};
   sortIndexEntries(IndexKind::Name, e);
   std::vector<int> order;
   for (auto& x : e) order.push_back(x.customerRecord);

@@ -38,8 +38,7 @@ TEST_F(Schedule, FirstOrderInANewFileGoesToRecordTwo) {
 }
 
 TEST_F(Schedule, AppendCarriesRecordOneBytesIntoTheEntry) {
-  writeFile("SCHEDULE.QDX", header(6) + entry(2) + entry(3) + entry(4) + entry(5) + entry(9) + entry(9) +
-                                entry(9));
+  writeFile("SCHEDULE.QDX", header(6) + entry(2) + entry(3) + entry(4) + entry(5) + entry(9) + entry(9) + entry(9));
   open();
   EXPECT_EQ(loadSchedule(cx, 1).size(), 4u);  // records 2 to 5; 6 to 8 are free
   EXPECT_EQ(appendOrder(cx, 1, {7, "02-01-25", "FILL", 0.0f}), 6);

@@ -16,11 +16,9 @@ TEST(TaxRate, LeadingNumberAndTheLetterG) {
       {".35G    ", 100, 400, 35.0f},  // per gallon
       {"G.35    ", 100, 400, 0},      // no leading number: no tax
       {"5       ", 100, 400, 2000},   // 500 % of the amount
-      {".02     ", 100, 400, 8.0f},
-      {"0.065   ", 10, 100, static_cast<float>(0.065 * 100)},
+      {".02     ", 100, 400, 8.0f},  {"0.065   ", 10, 100, static_cast<float>(0.065 * 100)},
       {"-.05    ", 100, 400, 0},  // not above 0
-      {"        ", 100, 400, 0},
-      {".244 G  ", 50, 999, static_cast<float>(0.244 * 50)},
+      {"        ", 100, 400, 0},     {".244 G  ", 50, 999, static_cast<float>(0.244 * 50)},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(taxFor(c.text, c.quantity, c.amount), c.tax) << c.text;
   EXPECT_TRUE(taxRateOf(".35G").perGallon);
@@ -28,9 +26,7 @@ TEST(TaxRate, LeadingNumberAndTheLetterG) {
   EXPECT_FALSE(taxRateOf("G.35").applies);
 }
 
-TEST(TaxRate, AHugeTaxStaysFinite) {
-  EXPECT_EQ(taxFor("9999999999999999", 1e30, 1e30), FLT_MAX);
-}
+TEST(TaxRate, AHugeTaxStaysFinite) { EXPECT_EQ(taxFor("9999999999999999", 1e30, 1e30), FLT_MAX); }
 
 TEST(LedgerCode, OneToEightTwoTwoThree) {
   EXPECT_EQ(ledgerCodeOf(602), 602);

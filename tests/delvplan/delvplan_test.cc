@@ -69,8 +69,10 @@ class DeliveryPlanner : public ::testing::Test {
 
 TEST_F(DeliveryPlanner, ListsEachShownEntryWithItsCustomer) {
   writeCustomers(threeCustomers(), "THANK YOU");
-  writeScheduleFile({{2, "01/10/25", "150 ", 3.459f}, {3, "01/11/25", "    ", 0.0f},
-                     {77, "01/12/25", "20  ", 1.0f}, {4, "01/12/25", "0   ", 2.999f}});
+  writeScheduleFile({{2, "01/10/25", "150 ", 3.459f},
+                     {3, "01/11/25", "    ", 0.0f},
+                     {77, "01/12/25", "20  ", 1.0f},
+                     {4, "01/12/25", "0   ", 2.999f}});
   HeadlessResult r = run("");
   ASSERT_TRUE(r.inputEnded);
   // Row 7 holds the customer field of the first entry; customer 76 is not
@@ -274,7 +276,7 @@ TEST_F(DeliveryPlanner, FortyEntriesPauseTwiceInTheFirstListing) {
   EXPECT_TRUE(contains(rowOf(pauses[2], 23), "Press ANY KEY to edit"));
   EXPECT_TRUE(contains(rowOf(pauses[2], 16), "  40 CUSTOMER 40"));
   EXPECT_EQ(rowOf(pauses[2], 17), rowOf(pauses[2], 21));  // empty rows
-  EXPECT_TRUE(startsWith(row(7), "║1    "));  // editing on page one
+  EXPECT_TRUE(startsWith(row(7), "║1    "));              // editing on page one
 
   // ESC at the first pause starts editing on the first page at once.
   run("{Esc}");
@@ -284,7 +286,9 @@ TEST_F(DeliveryPlanner, FortyEntriesPauseTwiceInTheFirstListing) {
 }
 
 TEST_F(DeliveryPlanner, TicketMessageShowsAndSavesBlanksForControlCharacters) {
-  writeCustomers(threeCustomers(), std::string("PAY\x01" "BY\x07" "FRIDAY"));
+  writeCustomers(threeCustomers(), std::string("PAY\x01"
+                                               "BY\x07"
+                                               "FRIDAY"));
   run("END{Enter}");
   EXPECT_TRUE(startsWith(row(5), "║       PAY BY FRIDAY"));
   EXPECT_TRUE(contains(row(23), "ENTER MESSAGE FOR TICKETS (e.g. _____ CENTS DISCOUNT IF PAID BY __/__/__)"));

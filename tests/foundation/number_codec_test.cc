@@ -23,8 +23,8 @@ TEST(Int16Codec, LittleEndianTwosComplement) {
     std::int16_t value;
     std::string encoded;
   } cases[] = {
-      {0, bytes({0x00, 0x00})},      {2, bytes({0x02, 0x00})},      {-1, bytes({0xFF, 0xFF})},
-      {256, bytes({0x00, 0x01})},    {32767, bytes({0xFF, 0x7F})}, {-32768, bytes({0x00, 0x80})},
+      {0, bytes({0x00, 0x00})},   {2, bytes({0x02, 0x00})},     {-1, bytes({0xFF, 0xFF})},
+      {256, bytes({0x00, 0x01})}, {32767, bytes({0xFF, 0x7F})}, {-32768, bytes({0x00, 0x80})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -44,10 +44,14 @@ TEST(MbfSingle, ExamplesBothWays) {
     float value;
     std::string encoded;
   } cases[] = {
-      {1.0f, bytes({0x00, 0x00, 0x00, 0x81})},   {0.5f, bytes({0x00, 0x00, 0x00, 0x80})},
-      {-1.0f, bytes({0x00, 0x00, 0x80, 0x81})},  {10.0f, bytes({0x00, 0x00, 0x20, 0x84})},
-      {100.0f, bytes({0x00, 0x00, 0x48, 0x87})}, {-2.5f, bytes({0x00, 0x00, 0xA0, 0x82})},
-      {0.0f, bytes({0, 0, 0, 0})},               {-0.0f, bytes({0, 0, 0, 0})},
+      {1.0f, bytes({0x00, 0x00, 0x00, 0x81})},
+      {0.5f, bytes({0x00, 0x00, 0x00, 0x80})},
+      {-1.0f, bytes({0x00, 0x00, 0x80, 0x81})},
+      {10.0f, bytes({0x00, 0x00, 0x20, 0x84})},
+      {100.0f, bytes({0x00, 0x00, 0x48, 0x87})},
+      {-2.5f, bytes({0x00, 0x00, 0xA0, 0x82})},
+      {0.0f, bytes({0, 0, 0, 0})},
+      {-0.0f, bytes({0, 0, 0, 0})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -115,10 +119,10 @@ TEST(MbfSingle, DoubleValuesRoundTo24BitsTiesAwayFromZero) {
     double value;
     std::string encoded;
   } cases[] = {
-      {1 + std::ldexp(1.0, -24), bytes({0x01, 0x00, 0x00, 0x81})},    // tie: up
+      {1 + std::ldexp(1.0, -24), bytes({0x01, 0x00, 0x00, 0x81})},     // tie: up
       {-(1 + std::ldexp(1.0, -24)), bytes({0x01, 0x00, 0x80, 0x81})},  // tie: away from zero
-      {1 + std::ldexp(1.0, -25), bytes({0x00, 0x00, 0x00, 0x81})},    // below half: down
-      {2 - std::ldexp(1.0, -25), bytes({0x00, 0x00, 0x00, 0x82})},    // carries to the next power of 2
+      {1 + std::ldexp(1.0, -25), bytes({0x00, 0x00, 0x00, 0x81})},     // below half: down
+      {2 - std::ldexp(1.0, -25), bytes({0x00, 0x00, 0x00, 0x82})},     // carries to the next power of 2
       {0.7, bytes({0x33, 0x33, 0x33, 0x80})},
   };
   for (const auto& c : cases) {

@@ -209,7 +209,8 @@ TEST(RecordFile, ReadAheadGivesWhatTheFileHoldsAndTheChannelsOwnWrites) {
   Recorder r;
   const int records = 700;  // 700 x 256 bytes: past the 64 KiB block
   std::string content;
-  for (int n = 1; n <= records; ++n) content += std::string(256, static_cast<char>('A' + n % 26)).replace(0, 4, std::to_string(1000 + n));
+  for (int n = 1; n <= records; ++n)
+    content += std::string(256, static_cast<char>('A' + n % 26)).replace(0, 4, std::to_string(1000 + n));
   content += "TAIL";
   testing::writeFile("BIG.QDX", content);
   openRecordFile(r.cx, 1, "BIG.QDX", 256);

@@ -12,10 +12,10 @@ TEST(TextOps, MidLeftRightClampToTheText) {
   EXPECT_EQ(midText("ABCDE", 2, 3), "BCD");
   EXPECT_EQ(midText("ABCDE", 4, 10), "DE");  // length past the end: the rest
   EXPECT_EQ(midText("ABCDE", 5, 1), "E");
-  EXPECT_EQ(midText("ABCDE", 6, 1), "");     // start past the end
+  EXPECT_EQ(midText("ABCDE", 6, 1), "");  // start past the end
   EXPECT_EQ(midText("ABCDE", 2, 0), "");
-  EXPECT_EQ(midText("ABCDE", 0, 2), "");     // invalid start
-  EXPECT_EQ(midText("ABCDE", 2, -1), "");    // invalid length
+  EXPECT_EQ(midText("ABCDE", 0, 2), "");   // invalid start
+  EXPECT_EQ(midText("ABCDE", 2, -1), "");  // invalid length
   EXPECT_EQ(midText("ABCDE", 3), "CDE");
   EXPECT_EQ(midText("ABCDE", 6), "");
   EXPECT_EQ(midText("ABCDE", -3), "");
@@ -63,9 +63,9 @@ TEST(TextOps, ReplaceAtKeepsTheLength) {
     int n;
     const char* expected;
   } cases[] = {
-      {2, "xy", -1, "AxyDEF"},  {5, "xyz", -1, "ABCDxy"},  // not extended past the end
-      {2, "xyz", 1, "AxCDEF"},  {1, "", -1, "ABCDEF"},     {2, "x", 5, "AxCDEF"},
-      {7, "x", -1, "ABCDEF"},   {0, "x", -1, "ABCDEF"},    // positions outside the text
+      {2, "xy", -1, "AxyDEF"}, {5, "xyz", -1, "ABCDxy"},  // not extended past the end
+      {2, "xyz", 1, "AxCDEF"}, {1, "", -1, "ABCDEF"},    {2, "x", 5, "AxCDEF"},
+      {7, "x", -1, "ABCDEF"},  {0, "x", -1, "ABCDEF"},  // positions outside the text
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.p << " " << c.repl << " " << c.n);
@@ -89,10 +89,26 @@ TEST(ValueOfText, ReadsTheLeadingNumber) {
     std::string text;
     double value;
   } cases[] = {
-      {"FILL", 0},      {"0.00    ", 0}, {"150 ", 150},    {"1.099", 1.099},  {"12/31/89", 12},
-      {" 5", 5},        {"-20", -20},    {"", 0},        {"09", 9},         {"+7", 7},
-      {"1.2.3", 1.2},   {".5", 0.5},     {"-.5", -0.5},  {"-", 0},          {".", 0},
-      {"1E5", 1},       {"1 000", 1},    {" - 5", 0},    {"  -3.25X", -3.25}, {std::string(4, '\0'), 0},
+      {"FILL", 0},
+      {"0.00    ", 0},
+      {"150 ", 150},
+      {"1.099", 1.099},
+      {"12/31/89", 12},
+      {" 5", 5},
+      {"-20", -20},
+      {"", 0},
+      {"09", 9},
+      {"+7", 7},
+      {"1.2.3", 1.2},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"-", 0},
+      {".", 0},
+      {"1E5", 1},
+      {"1 000", 1},
+      {" - 5", 0},
+      {"  -3.25X", -3.25},
+      {std::string(4, '\0'), 0},
       {"00012.50", 12.5},
   };
   for (const auto& c : cases) {
@@ -108,9 +124,8 @@ TEST(RoundToInteger, NearestHalvesAwayAndRangeChecked) {
     double value;
     std::optional<std::int16_t> expected;
   } cases[] = {
-      {2.5, 3},          {-2.5, -3},          {2.4, 2},           {-0.5, -1},
-      {32767.4, 32767},  {32767.5, {}},       {-32768.4, -32768}, {-32768.5, {}},
-      {1e10, {}},        {std::nan(""), {}},  {HUGE_VAL, {}},
+      {2.5, 3},           {-2.5, -3},     {2.4, 2},   {-0.5, -1},         {32767.4, 32767}, {32767.5, {}},
+      {-32768.4, -32768}, {-32768.5, {}}, {1e10, {}}, {std::nan(""), {}}, {HUGE_VAL, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

@@ -54,9 +54,9 @@ inline std::string commandOutput(const std::string& command, int* status = nullp
 // refuses to run when a killed run left one of that number behind, which
 // made runs fail at random when many tests start programs at once.
 inline std::string faketimeLibrary() {
-  for (const char* path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                           "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1",
-                           "/usr/local/lib/faketime/libfaketime.so.1"})
+  for (const char* path :
+       {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
+        "/usr/lib/faketime/libfaketime.so.1", "/usr/local/lib/faketime/libfaketime.so.1"})
     if (::access(path, R_OK) == 0) return path;
   return {};
 }

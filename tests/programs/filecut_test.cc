@@ -119,9 +119,7 @@ TEST_F(FilecutTest, AFailureSaysWhereTheCustomersAreAndDoesNotStartAcctedit) {
     const std::string old = masterOf(12);
     testing::writeFile("CUSTOMER.QDX", old);
     Session run;
-    run.host.faults = [&](FileOp op, std::string_view name) {
-      return op == c.op && name == c.file ? c.code : 0;
-    };
+    run.host.faults = [&](FileOp op, std::string_view name) { return op == c.op && name == c.file ? c.code : 0; };
     HeadlessResult r = run.run(trimCustomerFile, "5{Enter}");
     EXPECT_TRUE(r.next.empty()) << c.line;
     EXPECT_TRUE(r.byError);

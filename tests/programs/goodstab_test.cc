@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/datafiles/product_table.h"
+#include "common/foundation/console.h"
 #include "common/foundation/number_codec.h"
 #include "common/foundation/record_file.h"
-#include "common/foundation/console.h"
 #include "programs/GOODSTAB/product_grid.h"
 #include "programs/GOODSTAB/product_table_edit.h"
 #include "tests/support/installation.h"
@@ -79,10 +79,13 @@ TEST_F(GoodstabTest, EmptyTableOffersRecordOneAndMovesTheFreeLineDown) {
       "║    │     │        │        │        │        │    │                          ║\n";
   std::string screen = s.host.screens.back();
   EXPECT_EQ(screen.substr(0, expected.size()), expected) << screen;
-  EXPECT_EQ(testing::rowOf(screen, 21), "║    │     │        │        │        │        │    │                          ║");
+  EXPECT_EQ(testing::rowOf(screen, 21),
+            "║    │     │        │        │        │        │    │                          ║");
   // The message box covers columns 1 to 79; column 80 keeps the frame.
-  EXPECT_EQ(testing::rowOf(screen, 22), "╔═════════════════════════════════════════════════════════════════════════════╗║");
-  EXPECT_EQ(testing::rowOf(screen, 23), "║ Enter product code or END                                                   ║╝");
+  EXPECT_EQ(testing::rowOf(screen, 22),
+            "╔═════════════════════════════════════════════════════════════════════════════╗║");
+  EXPECT_EQ(testing::rowOf(screen, 23),
+            "║ Enter product code or END                                                   ║╝");
 
   Session next;
   next.host.keepScreens = true;
@@ -105,7 +108,8 @@ TEST_F(GoodstabTest, PageOfFifteenTurnsAfterTheFourteenthProduct) {
   writeProducts(20);
   s.run(maintainProductTable, "");
   std::string first = s.host.screens.back();
-  EXPECT_EQ(testing::rowOf(first, 7), "║ A  │ N   │.01     │.35G    │        │        │ 601│ PRODUCT 1                ║");
+  EXPECT_EQ(testing::rowOf(first, 7),
+            "║ A  │ N   │.01     │.35G    │        │        │ 601│ PRODUCT 1                ║");
   EXPECT_NE(testing::rowOf(first, 21).find("│ 615│ PRODUCT 15"), std::string::npos);
 
   Session turn;
@@ -115,7 +119,8 @@ TEST_F(GoodstabTest, PageOfFifteenTurnsAfterTheFourteenthProduct) {
   EXPECT_NE(testing::rowOf(screen, 7).find("│ 615│ PRODUCT 15"), std::string::npos) << screen;
   EXPECT_EQ(testing::rowOf(screen, 7).rfind("║ O", 0), 0u) << "product 15 edited on row 7";
   EXPECT_NE(testing::rowOf(screen, 12).find("│ 620│ PRODUCT 20"), std::string::npos) << screen;
-  EXPECT_EQ(testing::rowOf(screen, 13), "║    │     │        │        │        │        │   0│                          ║");
+  EXPECT_EQ(testing::rowOf(screen, 13),
+            "║    │     │        │        │        │        │   0│                          ║");
   // Empty grid rows blank the cells up to column 55 only, so the tail of
   // a longer name shown there before stays.
   const std::string emptyRow = "║    │     │        │        │        │        │    │  ";
@@ -198,7 +203,8 @@ TEST_F(GoodstabTest, UpAndDownMoveBetweenRecordsDroppingUnsavedChanges) {
   EXPECT_EQ(testing::readFile("PRODTABL.QDX"), before);
   std::string screen = s.host.screens.back();
   // On the free line (row 10) the state prompt follows the confirmed code.
-  EXPECT_EQ(testing::rowOf(screen, 23).rfind("║ Is product STATE TAXABLE. Y = Taxable, N=Non taxable   ", 0), 0u) << screen;
+  EXPECT_EQ(testing::rowOf(screen, 23).rfind("║ Is product STATE TAXABLE. Y = Taxable, N=Non taxable   ", 0), 0u)
+      << screen;
   EXPECT_NE(testing::rowOf(screen, 10).find("│ ▒   │"), std::string::npos) << screen;
   // Up on the first row edits the code again.
   Session top;

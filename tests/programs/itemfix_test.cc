@@ -2,7 +2,6 @@
 // the LIMIT command, line editing, and the overflow stop; and one run in a
 // real terminal.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -52,7 +51,9 @@ void writeItemFile(int records, const ItemFill& fill = {}) {
   closeAllFiles(cx);
 }
 
-std::string recordBytes(int n) { return testing::readFile("AROPEN.QDX").substr(static_cast<std::size_t>(n - 1) * 64, 64); }
+std::string recordBytes(int n) {
+  return testing::readFile("AROPEN.QDX").substr(static_cast<std::size_t>(n - 1) * 64, 64);
+}
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -123,9 +124,9 @@ TEST_F(ItemfixTest, RangeOfLinesListedIntoAFile) {
     const char* last;
     std::vector<int> lines;
   } cases[] = {
-      {"10", "5", {10}},                          // last below first: first alone
+      {"10", "5", {10}},  // last below first: first alone
       {"3", "6", {3, 4, 5, 6}},
-      {"99", "500", {99, 100, 101, 102}},         // held at workingLimit (101) + 1
+      {"99", "500", {99, 100, 101, 102}},  // held at workingLimit (101) + 1
   };
   for (const Case& c : cases) {
     Session run;
@@ -137,15 +138,19 @@ TEST_F(ItemfixTest, RangeOfLinesListedIntoAFile) {
   EXPECT_EQ(lines[0], "LINE CUST  DATE   TICKET  TYP TRK  GALNS  PRICE   AMOUNT   TAX  D-TAX   COST");
   EXPECT_EQ(lines[1], "  99    99 01/15/90 T99      D 07  100.50  1.099   110.45    1.00    0.50  0.800");
   // Past the end of the file: zero bytes, shown with type I and truck 00.
-  EXPECT_EQ(lines[4], " 102    -1 " + std::string(8, '\0') +
-                          "          I 00    0.00  0.000     0.00    0.00    0.00  0.000");
+  EXPECT_EQ(lines[4],
+            " 102    -1 " + std::string(8, '\0') + "          I 00    0.00  0.000     0.00    0.00    0.00  0.000");
   EXPECT_EQ(lines[1].size(), 80u);
   EXPECT_EQ(testing::readFile("AROPEN.QDX").size(), 100u * 64) << "listing does not grow the file";
 }
 
 TEST_F(ItemfixTest, DisplaySubstitutionsOfTheListing) {
   writeItemFile(4, [](Context&, const OpenItemRecord& r, int n) {
-    if (n == 2) r.ticket.setBytes(std::string("A\x01" "B\x1f", 4));
+    if (n == 2)
+      r.ticket.setBytes(
+          std::string("A\x01"
+                      "B\x1f",
+                      4));
     if (n == 2) r.type.set(" ");
     if (n == 3) r.truck.set("A1");  // value 0
     if (n == 4) r.truck.set("99");
@@ -251,7 +256,8 @@ TEST_F(ItemfixTest, ScreenListingThenChangingALine) {
   for (const std::string& screen : s.host.screens)
     if (testing::rowOf(screen, 5).rfind("   3     3 01/15/90 T3", 0) == 0) shown = screen;
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(testing::rowOf(shown, 5), "   3     3 01/15/90 T3       D 07  100.50  1.099   110.45    1.00    0.50  0.800");
+  EXPECT_EQ(testing::rowOf(shown, 5),
+            "   3     3 01/15/90 T3       D 07  100.50  1.099   110.45    1.00    0.50  0.800");
 
   // Listed again: the amount shows as -25.50.
   Session again;
@@ -304,7 +310,8 @@ TEST_F(ItemfixTest, LimitCommand) {
     std::string asked;
     for (const std::string& screen : run.host.screens)
       if (screen.find("ENTER NEW LIMIT") != std::string::npos) asked = screen;
-    EXPECT_EQ(testing::rowOf(asked, 11).substr(0, 42 + std::string(c.answer).size()), "║LIMIT =  51   ENTER NEW LIMIT or ENTER " + std::string(c.answer));
+    EXPECT_EQ(testing::rowOf(asked, 11).substr(0, 42 + std::string(c.answer).size()),
+              "║LIMIT =  51   ENTER NEW LIMIT or ENTER " + std::string(c.answer));
     std::string last = run.host.screens.back();
     char limit[32];
     std::snprintf(limit, sizeof limit, "║LIMIT = %6d  ", c.stored);
@@ -328,11 +335,11 @@ TEST_F(ItemfixTest, NumbersOutsideSixteenBitsStopWithOverflow) {
   writeItemFile(5);
   const std::string before = testing::readFile("AROPEN.QDX");
   const char* scripts[] = {
-      "{Enter}40000{Enter}",                                    // first line
-      "{Enter}1{Enter}99999{Enter}",                            // last line
-      "{Enter}LIMIT{Enter}32768{Enter}",                        // limit stored
-      "{Enter}1{Enter}1{Enter}{Enter}70000{Enter}",             // line to change
-      "{Enter}1{Enter}1{Enter}{Enter}2{Enter}40000{Enter}",     // customer number
+      "{Enter}40000{Enter}",                                 // first line
+      "{Enter}1{Enter}99999{Enter}",                         // last line
+      "{Enter}LIMIT{Enter}32768{Enter}",                     // limit stored
+      "{Enter}1{Enter}1{Enter}{Enter}70000{Enter}",          // line to change
+      "{Enter}1{Enter}1{Enter}{Enter}2{Enter}40000{Enter}",  // customer number
   };
   for (const char* script : scripts) {
     Session run;

@@ -1,7 +1,6 @@
 // The main menu, headless and in a real 80x25 terminal, and the batch mode
 // that runs it from standard input.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,11 +34,12 @@ TEST(MenuhubTerminal, FrameTitleAndKeysInARealTerminal) {
   ASSERT_TRUE(term.waitFor("MAIN MENU")) << term.capture();
   std::string screen = term.capture();
   EXPECT_NE(screen.find("╔" + std::string() + "══"), std::string::npos) << screen;
-  EXPECT_EQ(testing::rowOf(screen, 1), "╔" + [] {
-    std::string s;
-    for (int i = 0; i < 78; ++i) s += "═";
-    return s;
-  }() + "╗");
+  EXPECT_EQ(
+      testing::rowOf(screen, 1), "╔" + [] {
+        std::string s;
+        for (int i = 0; i < 78; ++i) s += "═";
+        return s;
+      }() + "╗");
   // The title is centred in the band: 18 characters from column 31.
   EXPECT_EQ(testing::rowOf(screen, 2).find("NORTHWIND FUEL OIL"), std::string("║").size() + 29) << screen;
   EXPECT_NE(screen.find("1  ACCTVIEW"), std::string::npos);
@@ -70,8 +70,7 @@ TEST(MenuhubBatch, ChainedProgramsShareOneInput) {
   testing::writeControlFile("  0701", {"NORTHWIND FUEL OIL"});
   int status = -1;
   // HOUSKEEP's Q goes back to MENUHUB, which reads the rest of the input.
-  std::string out =
-      run("printf '8{Enter}Q{Enter}Z' | QDX_BATCH=1 " + std::string(QDX_BIN_DIR) + "/MENUHUB", &status);
+  std::string out = run("printf '8{Enter}Q{Enter}Z' | QDX_BATCH=1 " + std::string(QDX_BIN_DIR) + "/MENUHUB", &status);
   EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("MAIN MENU"), std::string::npos) << out;
   EXPECT_NE(out.find("Z"), std::string::npos) << out;

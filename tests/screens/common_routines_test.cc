@@ -92,8 +92,8 @@ TEST(CheckDate, Normalises) {
     const char* result;
     int error;
   } cases[] = {
-      {"11589", "01/15/89", 0},  {"1/5/89", "01/05/89", 0},  {"12-25-89", "12/25/89", 0},
-      {"", "00/00/00", 0},       {"2/30/90", "02/30/90", 0}, {"00/15/89", "00/15/89", 0},
+      {"11589", "01/15/89", 0},    {"1/5/89", "01/05/89", 0},   {"12-25-89", "12/25/89", 0},
+      {"", "00/00/00", 0},         {"2/30/90", "02/30/90", 0},  {"00/15/89", "00/15/89", 0},
       {"AB/CD/EF", "0B/CD/EF", 0}, {"13/01/89", "13/01/89", 1}, {"12/32/89", "12/32/89", 1},
       {"123189", "12/31/89", 0},
   };
@@ -162,7 +162,8 @@ TEST(HandleRuntimeError, EachClass) {
       EXPECT_EQ(r23.substr(r23.size() - std::string("  ? ║").size()), "  ? ║") << r23;
     } else {
       EXPECT_EQ(testing::rowOf(result.screen, 5), "    WENT ON");
-      EXPECT_EQ(testing::rowOf(result.screen, 23), "║                                                                             ║");
+      EXPECT_EQ(testing::rowOf(result.screen, 23),
+                "║                                                                             ║");
     }
   }
 }
@@ -184,7 +185,8 @@ TEST(ShowHelp, PagesOfFifteenLines) {
     showHelp(cx);
   });
   ASSERT_EQ(host.screens.size(), 2u);
-  EXPECT_EQ(testing::rowOf(host.screens[0], 3), "          ║LINE 1                                                      ║");
+  EXPECT_EQ(testing::rowOf(host.screens[0], 3),
+            "          ║LINE 1                                                      ║");
   EXPECT_EQ(testing::rowOf(host.screens[0], 19), "         Press any key, or ESC to exit");
   EXPECT_EQ(testing::rowOf(host.screens[1], 3), "          ║" + std::string(60, 'W') + "║");
   EXPECT_EQ(testing::rowOf(host.screens[1], 4), "          ║" + std::string(60, ' ') + "║");

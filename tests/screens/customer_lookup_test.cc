@@ -110,8 +110,8 @@ TEST_F(CustomerLookUp, TwentyMatchesMakeAPageOfSixteenAndOneOfFour) {
   EXPECT_EQ(row(19).substr(10, 60), std::string(60, ' '));
 
   EXPECT_EQ(runNameList("SMI", down15 + "{Down}{Down}{Enter}"), 21);  // SMITH, 18
-  EXPECT_EQ(runNameList("SMI", "{PgDn}{PgUp}{Enter}"), 4);           // back on the first page
-  EXPECT_EQ(runNameList("SMI", "{Down}{Down}{Esc}{Enter}"), 4);      // other keys: back to row 4
+  EXPECT_EQ(runNameList("SMI", "{PgDn}{PgUp}{Enter}"), 4);            // back on the first page
+  EXPECT_EQ(runNameList("SMI", "{Down}{Down}{Esc}{Enter}"), 4);       // other keys: back to row 4
   EXPECT_EQ(runNameList("SMITH, 05", "{Up}{Enter}"), 8);
 }
 

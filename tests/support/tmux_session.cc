@@ -14,8 +14,10 @@ namespace {
 std::string quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
-    if (c == '\'') q += "'\\''";
-    else q += c;
+    if (c == '\'')
+      q += "'\\''";
+    else
+      q += c;
   }
   return q + "'";
 }
@@ -46,9 +48,7 @@ TmuxSession::TmuxSession(const std::string& directory, const std::string& progra
   std::system(start.c_str());
 }
 
-TmuxSession::~TmuxSession() {
-  std::system(("tmux -L " + name_ + " kill-server >/dev/null 2>&1").c_str());
-}
+TmuxSession::~TmuxSession() { std::system(("tmux -L " + name_ + " kill-server >/dev/null 2>&1").c_str()); }
 
 void TmuxSession::sendKeys(const std::string& keys) {
   std::system(("tmux -L " + name_ + " send-keys -t " + name_ + " " + keys).c_str());
@@ -58,9 +58,7 @@ void TmuxSession::sendText(const std::string& text) {
   std::system(("tmux -L " + name_ + " send-keys -l -t " + name_ + " " + quote(text)).c_str());
 }
 
-std::string TmuxSession::capture() const {
-  return output("tmux -L " + name_ + " capture-pane -p -t " + name_);
-}
+std::string TmuxSession::capture() const { return output("tmux -L " + name_ + " capture-pane -p -t " + name_); }
 
 bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds timeout) const {
   auto until = std::chrono::steady_clock::now() + timeout;

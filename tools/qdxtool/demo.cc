@@ -132,35 +132,34 @@ struct HistoryLine {
 
 struct Demo {
   int today = 0, simStart = 0, openStart = 0;
-  std::map<int, int> degreeDays;  // day -> value
+  std::map<int, int> degreeDays;    // day -> value
   std::vector<Customer> customers;  // customers[0] is customer number 1
   std::vector<Item> items;
   std::vector<HistoryLine> history;
 };
 
 const std::vector<std::string> kLastNames = {
-    "SMITH",   "SMITHERS", "SMILEY",   "JOHNSON", "WILLIAMS", "BROWN",    "JONES",     "MILLER",  "DAVIS",
-    "WILSON",  "ANDERSON", "TAYLOR",   "THOMAS",  "MOORE",    "MARTIN",   "JACKSON",   "THOMPSON", "WHITE",
-    "HARRIS",  "CLARK",    "LEWIS",    "ROBINSON", "WALKER",  "YOUNG",    "ALLEN",     "KING",    "WRIGHT",
-    "SCOTT",   "HILL",     "GREEN",    "ADAMS",   "BAKER",    "NELSON",   "CARTER",    "MITCHELL", "ROBERTS",
-    "TURNER",  "PHILLIPS", "CAMPBELL", "PARKER",  "EVANS",    "EDWARDS",  "COLLINS",   "STEWART", "MORRIS",
-    "MURPHY",  "COOK",     "ROGERS",   "MORGAN",  "PETERSON", "COOPER",   "REED",      "BAILEY",  "BELL",
-    "KELLY",   "HOWARD",   "WARD",     "RICHARDSON", "WOOD",  "WATSON",   "BROOKS",    "BENNETT", "GRAY",
-    "HUGHES",  "PRICE",    "SANDERS",  "FOSTER",  "OUELLETTE", "LAFLEUR", "BOUCHARD",  "DUBOIS",  "MACLEOD"};
+    "SMITH",  "SMITHERS", "SMILEY",   "JOHNSON",    "WILLIAMS",  "BROWN",   "JONES",    "MILLER",   "DAVIS",
+    "WILSON", "ANDERSON", "TAYLOR",   "THOMAS",     "MOORE",     "MARTIN",  "JACKSON",  "THOMPSON", "WHITE",
+    "HARRIS", "CLARK",    "LEWIS",    "ROBINSON",   "WALKER",    "YOUNG",   "ALLEN",    "KING",     "WRIGHT",
+    "SCOTT",  "HILL",     "GREEN",    "ADAMS",      "BAKER",     "NELSON",  "CARTER",   "MITCHELL", "ROBERTS",
+    "TURNER", "PHILLIPS", "CAMPBELL", "PARKER",     "EVANS",     "EDWARDS", "COLLINS",  "STEWART",  "MORRIS",
+    "MURPHY", "COOK",     "ROGERS",   "MORGAN",     "PETERSON",  "COOPER",  "REED",     "BAILEY",   "BELL",
+    "KELLY",  "HOWARD",   "WARD",     "RICHARDSON", "WOOD",      "WATSON",  "BROOKS",   "BENNETT",  "GRAY",
+    "HUGHES", "PRICE",    "SANDERS",  "FOSTER",     "OUELLETTE", "LAFLEUR", "BOUCHARD", "DUBOIS",   "MACLEOD"};
 const std::vector<std::string> kFirstNames = {
-    "JOHN",  "MARY",   "ROBERT", "PATRICIA", "JAMES",   "LINDA",  "WILLIAM", "BARBARA", "RICHARD", "SUSAN",
-    "JOSEPH", "DOROTHY", "THOMAS", "KAREN",  "CHARLES", "NANCY",  "DONALD",  "BETTY",   "GEORGE",  "HELEN",
-    "EDWARD", "RUTH",   "FRANK",  "ALICE",    "HENRY",   "JEAN",   "WALTER",  "ANN",     "ARTHUR",  "MARGARET",
-    "PAUL",   "CAROL",  "RAYMOND", "JOAN",    "ALBERT",  "ELAINE", "ROGER",   "JUDITH",  "GERALD",  "EILEEN"};
-const std::vector<std::string> kStreets = {
-    "MAIN ST",  "ELM ST",     "MAPLE AVE",  "RIVER RD",   "HILL RD",   "SCHOOL ST", "CHURCH ST",
-    "PARK AVE", "MILL RD",    "POND RD",    "NORTH RD",   "CENTER ST", "OAK ST",    "BIRCH LN",
-    "LAKE SHORE DR", "COUNTY RD", "FARM RD", "HIGH ST",   "BROOK RD",  "SUGARHOUSE RD"};
-const std::vector<Town> kTowns = {
-    {"RIVERTON", "VT", "05602", "802", 1},   {"EAST RIVERTON", "VT", "05603", "802", 1},
-    {"ASHFORD", "VT", "05641", "802", 2},    {"CEDAR HILL", "VT", "05650", "802", 2},
-    {"MAPLE GROVE", "VT", "05663", "802", 3}, {"STONY BROOK", "VT", "05667", "802", 3},
-    {"WEST HAVEN", "NH", "03765", "603", 4},  {"PINE RIDGE", "NH", "03770", "603", 4}};
+    "JOHN",   "MARY",    "ROBERT",  "PATRICIA", "JAMES",   "LINDA",  "WILLIAM", "BARBARA", "RICHARD", "SUSAN",
+    "JOSEPH", "DOROTHY", "THOMAS",  "KAREN",    "CHARLES", "NANCY",  "DONALD",  "BETTY",   "GEORGE",  "HELEN",
+    "EDWARD", "RUTH",    "FRANK",   "ALICE",    "HENRY",   "JEAN",   "WALTER",  "ANN",     "ARTHUR",  "MARGARET",
+    "PAUL",   "CAROL",   "RAYMOND", "JOAN",     "ALBERT",  "ELAINE", "ROGER",   "JUDITH",  "GERALD",  "EILEEN"};
+const std::vector<std::string> kStreets = {"MAIN ST",   "ELM ST",    "MAPLE AVE", "RIVER RD", "HILL RD",
+                                           "SCHOOL ST", "CHURCH ST", "PARK AVE",  "MILL RD",  "POND RD",
+                                           "NORTH RD",  "CENTER ST", "OAK ST",    "BIRCH LN", "LAKE SHORE DR",
+                                           "COUNTY RD", "FARM RD",   "HIGH ST",   "BROOK RD", "SUGARHOUSE RD"};
+const std::vector<Town> kTowns = {{"RIVERTON", "VT", "05602", "802", 1},    {"EAST RIVERTON", "VT", "05603", "802", 1},
+                                  {"ASHFORD", "VT", "05641", "802", 2},     {"CEDAR HILL", "VT", "05650", "802", 2},
+                                  {"MAPLE GROVE", "VT", "05663", "802", 3}, {"STONY BROOK", "VT", "05667", "802", 3},
+                                  {"WEST HAVEN", "NH", "03765", "603", 4},  {"PINE RIDGE", "NH", "03770", "603", 4}};
 const std::vector<std::string> kRemarks = {"",
                                            "",
                                            "",
@@ -281,10 +280,14 @@ float pricePerGallon(Demo& demo, int day, Fuel fuel) {
 
 char itemTypeFor(Fuel fuel) {
   switch (fuel) {
-    case Fuel::Oil1: return 'O';
-    case Fuel::Kerosene: return 'K';
-    case Fuel::Diesel: return 'D';
-    default: return 'I';
+    case Fuel::Oil1:
+      return 'O';
+    case Fuel::Kerosene:
+      return 'K';
+    case Fuel::Diesel:
+      return 'D';
+    default:
+      return 'I';
   }
 }
 
@@ -373,10 +376,12 @@ void simulateCustomer(Demo& demo, Random& rnd, int number) {
       it.truck = c.truck;
       it.tax = static_cast<float>(cents(taxFor(c.fuel == Fuel::Diesel ? "" : kOilTax, it.gallons, it.amount)));
       if (c.fuel == Fuel::Diesel) it.dieselTax = static_cast<float>(cents(taxFor(kDieselTax, it.gallons, it.amount)));
-      if (c.fuel == Fuel::Kerosene) it.dieselTax = static_cast<float>(cents(taxFor(kKeroseneRoadTax, it.gallons, it.amount)));
+      if (c.fuel == Fuel::Kerosene)
+        it.dieselTax = static_cast<float>(cents(taxFor(kKeroseneRoadTax, it.gallons, it.amount)));
       // Some kerosene and diesel tickets carry no cost: the header's defaults apply.
       bool defaultCost = (c.fuel == Fuel::Kerosene || c.fuel == Fuel::Diesel) && rnd.chance(0.3);
-      it.unitCost = defaultCost ? 0.0f : static_cast<float>(std::round((it.price - rnd.between(0.75, 0.95)) * 1000) / 1000);
+      it.unitCost =
+          defaultCost ? 0.0f : static_cast<float>(std::round((it.price - rnd.between(0.75, 0.95)) * 1000) / 1000);
       it.tankLevel = static_cast<float>(tenths(std::max(0.0, c.tank - burned - c.reserve * 0.2)));
       demo.items.push_back(it);
       c.lastDelivery = day;
@@ -450,9 +455,10 @@ void simulateCustomer(Demo& demo, Random& rnd, int number) {
       s.amount = tuneUpToday ? 165.0 : cents(rnd.between(85, 260));
       s.tax = static_cast<float>(cents(taxFor(kServiceTax, 0, s.amount)));
       demo.items.push_back(s);
-      static const std::vector<std::string> calls = {"NO HEAT - REPLACED NOZZLE & FILTER", "NO HEAT - RESET BURNER, BLED LINE",
-                                                     "REPLACED IGNITION TRANSFORMER",     "REPLACED PUMP COUPLING",
-                                                     "NO HEAT - CLEARED FROZEN OIL LINE", "REPLACED CAD CELL EYE"};
+      static const std::vector<std::string> calls = {
+          "NO HEAT - REPLACED NOZZLE & FILTER", "NO HEAT - RESET BURNER, BLED LINE",
+          "REPLACED IGNITION TRANSFORMER",      "REPLACED PUMP COUPLING",
+          "NO HEAT - CLEARED FROZEN OIL LINE",  "REPLACED CAD CELL EYE"};
       demo.history.push_back({day, record, tuneUpToday ? "ANNUAL BURNER TUNE-UP & CLEANING" : rnd.pick(calls)});
     }
     if (c.contract && d.m == 9 && d.d == contractDay) {
@@ -514,9 +520,8 @@ void carryArchivedBalances(Demo& demo) {
 }
 
 void numberTickets(Demo& demo, Random& rnd) {
-  std::stable_sort(demo.items.begin(), demo.items.end(), [](const Item& a, const Item& b) {
-    return a.day != b.day ? a.day < b.day : a.order < b.order;
-  });
+  std::stable_sort(demo.items.begin(), demo.items.end(),
+                   [](const Item& a, const Item& b) { return a.day != b.day ? a.day < b.day : a.order < b.order; });
   int invoice = 104001 + rnd.range(0, 500);
   for (Item& it : demo.items)
     if (it.ticket.empty()) it.ticket = std::to_string(invoice++);
@@ -577,8 +582,8 @@ void writeCustomers(Context& cx, Demo& demo) {
   std::map<int, double> balances;
   for (const Item& it : demo.items) {
     if (!isOpen(demo, it) || it.type == 'L') continue;
-    balances[it.customerRecord] = cents(balances[it.customerRecord] +
-                                        (it.type == 'P' ? -it.amount : it.amount + it.tax + it.dieselTax));
+    balances[it.customerRecord] =
+        cents(balances[it.customerRecord] + (it.type == 'P' ? -it.amount : it.amount + it.tax + it.dieselTax));
   }
 
   CustomerMasterRecord m = defineCustomerMasterRecord(cx, kChannel);
@@ -710,7 +715,8 @@ void writeSchedule(Context& cx, Demo& demo, Random& rnd) {
   openSchedule(cx, kChannel, FilePlace::CurrentDirectory);
   std::vector<int> candidates;
   for (std::size_t i = 0; i < demo.customers.size(); ++i)
-    if (!demo.customers[i].deleted && demo.customers[i].infoA == "WILL CALL") candidates.push_back(static_cast<int>(i) + 1);
+    if (!demo.customers[i].deleted && demo.customers[i].infoA == "WILL CALL")
+      candidates.push_back(static_cast<int>(i) + 1);
   for (std::size_t i = 0; candidates.size() < 6 && i < demo.customers.size(); i += 7)
     if (!demo.customers[i].deleted) candidates.push_back(static_cast<int>(i) + 1);
   int orders = std::min<int>(static_cast<int>(candidates.size()), 7);
@@ -857,8 +863,10 @@ void writeDemo(ToolSession& session, const DemoOptions& options) {
   makeDegreeDays(demo, rnd);
   makeCustomers(demo, rnd, options.customers);
   for (int n = 1; n <= options.customers; ++n) {
-    if (n == 1 && options.fleetVehicles > 0) simulateFleet(demo, rnd, options.fleetVehicles);
-    else simulateCustomer(demo, rnd, n);
+    if (n == 1 && options.fleetVehicles > 0)
+      simulateFleet(demo, rnd, options.fleetVehicles);
+    else
+      simulateCustomer(demo, rnd, n);
   }
   carryArchivedBalances(demo);
   makeTruckLoads(demo);
@@ -908,7 +916,8 @@ void runDemo(const std::string& dir, const DemoOptions& options) {
       writeDemo(session, options);
     }
     fs::create_directories(target);
-    for (const auto& entry : fs::directory_iterator(scratch)) fs::rename(entry.path(), target / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(scratch))
+      fs::rename(entry.path(), target / entry.path().filename());
     fs::remove_all(scratch);
   } catch (const fs::filesystem_error& e) {
     fs::remove_all(scratch, ec);

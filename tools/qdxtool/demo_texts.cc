@@ -30,8 +30,9 @@ std::vector<std::string> popAppRecords() {
   r[2] = kTL + rep(kH, 20) + kTR;
   r[3] = sideLine("", 20);
   r[4] = kBL + rep(kH, 20) + kBR;
-  const char* menu[9] = {"  DESK UTILITIES", "", " 1  ADDING MACHINE", " 2  CALENDAR", " 3  NOTE PAD",
-                         " 4  TYPEWRITER",   " 5  COMMAND SHELL", " 6  COLORS",        " 0  RETURN"};
+  const char* menu[9] = {
+      "  DESK UTILITIES",  "",           " 1  ADDING MACHINE", " 2  CALENDAR", " 3  NOTE PAD", " 4  TYPEWRITER",
+      " 5  COMMAND SHELL", " 6  COLORS", " 0  RETURN"};
   for (int i = 0; i < 9; ++i) r[5 + i] = pad(menu[i], 18);
   r[14] = pad(" YOUR CHOICE", 16);
   // Adding machine: the tape rows, then the entry line on row 10 and the key chart.
@@ -40,9 +41,9 @@ std::vector<std::string> popAppRecords() {
   r[17] = sideLine(" ENTRY / TOTAL", 20);
   r[18] = sideLine("", 20);
   r[19] = kTeeL + rep(kH, 20) + kTeeR;
-  const char* keys[11] = {"  +  ADD",          "  -  SUBTRACT", "  *  MULTIPLY", "  /  DIVIDE",
-                          "  =  EQUALS",       "  T  TOTAL",    "  S  SUBTOTAL", "  C  CLEAR",
-                          "  M  MEMORY RECALL", " ENTER  ADD",  " ESC  MENU"};
+  const char* keys[11] = {"  +  ADD",           "  -  SUBTRACT", "  *  MULTIPLY", "  /  DIVIDE",
+                          "  =  EQUALS",        "  T  TOTAL",    "  S  SUBTOTAL", "  C  CLEAR",
+                          "  M  MEMORY RECALL", " ENTER  ADD",   " ESC  MENU"};
   for (int i = 0; i < 11; ++i) r[20 + i] = sideLine(keys[i], 20);
   r[31] = kBL + rep(kH, 20) + kBR;
   // Calendar frame, 30 characters from column 50; the command field sits
@@ -58,9 +59,12 @@ std::vector<std::string> popAppRecords() {
   r[40] = "TYPE EXIT TO RETURN TO PROGRAM";
   r[41] = "";
   // Colour chart at column 59; the two colour fields at columns 64 and 76 of row 4.
-  const char* chart[12] = {"   UTILITY COLORS",  "",                    "FORE:   BACKGND:",  "",
-                           " 0 BLACK   8 GRAY",  " 1 BLUE    9 LT BLUE", " 2 GREEN  10 LT GRN", " 3 CYAN   11 LT CYAN",
-                           " 4 RED    12 LT RED", " 5 MAGENTA13 PINK",   " 6 BROWN  14 YELLOW", " 7 WHITE  15 BRIGHT"};
+  const char* chart[12] = {"   UTILITY COLORS",   "",
+                           "FORE:   BACKGND:",    "",
+                           " 0 BLACK   8 GRAY",   " 1 BLUE    9 LT BLUE",
+                           " 2 GREEN  10 LT GRN", " 3 CYAN   11 LT CYAN",
+                           " 4 RED    12 LT RED", " 5 MAGENTA13 PINK",
+                           " 6 BROWN  14 YELLOW", " 7 WHITE  15 BRIGHT"};
   for (int i = 0; i < 12; ++i) r[42 + i] = pad(chart[i], 20);
   r[44] = pad(pad("FORE:", 7) + " BACKGND: ", 20);
   r.erase(r.begin());
@@ -68,7 +72,7 @@ std::vector<std::string> popAppRecords() {
 }
 
 std::vector<std::string> calendarNotes() {
-  return {"CALL OIL SUPPLIER - PRICES", "TRUCK 3 INSPECTION DUE",  "BUDGET LETTERS IN AUGUST",
+  return {"CALL OIL SUPPLIER - PRICES", "TRUCK 3 INSPECTION DUE",     "BUDGET LETTERS IN AUGUST",
           "TANK TESTS: COUNTY RD 12",   "OFFICE CLOSED THANKSGIVING", "ORDER NOZZLES .85 80",
           "QUARTERLY TAX RETURN"};
 }
@@ -98,71 +102,36 @@ std::vector<std::pair<std::string, std::vector<std::string>>> helpTexts() {
         "         Ctrl-P desk utilities (calculator, calendar, notes)",
         "         END leaves the program"}},
       {"DAYSUMM.HLP",
-       {"DAILY TRANSACTION REPORT",
-        "",
-        "Lists the transactions of a range of dates.",
-        "",
-        "OUTPUT   P = printer, any other letter = screen.",
-        "START    first date of the range, MM/DD/YY.",
-        "END      last date of the range.",
-        "LIST     Y = only the customers of a customer list file",
-        "         (NAME.SRT: record number, name on each line).",
-        "TYPE     D = every item in detail,",
-        "         T = truck loads and deliveries by truck,",
-        "         any other letter = totals only.",
-        "",
+       {"DAILY TRANSACTION REPORT", "", "Lists the transactions of a range of dates.", "",
+        "OUTPUT   P = printer, any other letter = screen.", "START    first date of the range, MM/DD/YY.",
+        "END      last date of the range.", "LIST     Y = only the customers of a customer list file",
+        "         (NAME.SRT: record number, name on each line).", "TYPE     D = every item in detail,",
+        "         T = truck loads and deliveries by truck,", "         any other letter = totals only.", "",
         "The totals show receivables, payments, discounts, fuel",
-        "and service sales, taxes and gross profit, then the sales",
-        "of every product with its four taxes.",
-        "",
+        "and service sales, taxes and gross profit, then the sales", "of every product with its four taxes.", "",
         "KEYS     ENTER next field   ESC back   ? this help"}},
       {"DELVPLAN.HLP",
-       {"DELIVERY SCHEDULE",
-        "",
-        "Lists the fuel orders waiting for delivery.",
-        "",
+       {"DELIVERY SCHEDULE", "", "Lists the fuel orders waiting for delivery.", "",
         "CUSTOMER number, telephone or name adds an order for",
         "         that customer; 0 deletes the order on the line;",
-        "         ZAP clears the whole schedule; END saves and",
-        "         goes on to the ticket message.",
-        "AMOUNT   FILL or the gallons ordered.",
-        "DATE     the delivery date, as you want it printed.",
-        "PRICE    the price per gallon quoted, or 0.",
-        "",
-        "PgUp PgDn turn the pages of the list.",
-        "TICKET MESSAGE  60 characters printed on every ticket.",
-        "",
-        "Nothing is saved before END."}},
+        "         ZAP clears the whole schedule; END saves and", "         goes on to the ticket message.",
+        "AMOUNT   FILL or the gallons ordered.", "DATE     the delivery date, as you want it printed.",
+        "PRICE    the price per gallon quoted, or 0.", "", "PgUp PgDn turn the pages of the list.",
+        "TICKET MESSAGE  60 characters printed on every ticket.", "", "Nothing is saved before END."}},
       {"ITEMFIX.HLP",
-       {"OPEN ITEM DETAIL EDITOR",
-        "",
-        "Shows open-item records by record number so that single",
-        "fields can be corrected.",
-        "",
-        "RECORD   number of the first record to show.",
+       {"OPEN ITEM DETAIL EDITOR", "", "Shows open-item records by record number so that single",
+        "fields can be corrected.", "", "RECORD   number of the first record to show.",
         "FIELDS   customer, ticket, date, type, amount, truck,",
-        "         price, gallons, taxes and cost: type over them;",
-        "         ENTER stores the record.",
-        "LIMIT    the item limit of the open-item file.",
-        "LIST     writes the records shown to a text file.",
-        "",
-        "KEYS     Up Down move between records, PgUp PgDn page,",
-        "         ESC back, ? this help."}},
+        "         price, gallons, taxes and cost: type over them;", "         ENTER stores the record.",
+        "LIMIT    the item limit of the open-item file.", "LIST     writes the records shown to a text file.", "",
+        "KEYS     Up Down move between records, PgUp PgDn page,", "         ESC back, ? this help."}},
       {"GOODSTAB.HLP",
-       {"PRODUCT TABLE",
-        "",
-        "One line per product; the code is the item type of its",
-        "sales in the open items.",
-        "",
-        "CODE     one character, e.g. I heating oil, K kerosene.",
-        "TAX      Y when state tax applies.",
+       {"PRODUCT TABLE", "", "One line per product; the code is the item type of its", "sales in the open items.", "",
+        "CODE     one character, e.g. I heating oil, K kerosene.", "TAX      Y when state tax applies.",
         "NAME     up to 20 characters, printed in the reports.",
         "RATE 1-4 a fraction of the amount, e.g. .06 for 6 %, or",
-        "         an amount per gallon with a G, e.g. .244G.",
-        "LEDGER   general ledger sales account, 1 to 8223.",
-        "",
-        "The free line after the last product adds a product.",
-        "KEYS     ENTER next field, ESC back, ? this help,",
+        "         an amount per gallon with a G, e.g. .244G.", "LEDGER   general ledger sales account, 1 to 8223.", "",
+        "The free line after the last product adds a product.", "KEYS     ENTER next field, ESC back, ? this help,",
         "         END back to the utilities menu."}},
   };
 }

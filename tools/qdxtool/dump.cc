@@ -128,7 +128,8 @@ DumpRow linkRow(Context& cx, int r, int) {
 }
 
 DumpRow scheduleRow(Context& cx, int r, int) {
-  if (r == 1) return {r, "header", {{"nextFreeRecord", num(defineScheduleHeader(cx, kDumpChannel).nextFreeRecord.int16())}}};
+  if (r == 1)
+    return {r, "header", {{"nextFreeRecord", num(defineScheduleHeader(cx, kDumpChannel).nextFreeRecord.int16())}}};
   ScheduleEntry e = defineScheduleEntry(cx, kDumpChannel);
   return {r,
           "entry",
@@ -180,7 +181,10 @@ DumpRow degreeDayRow(Context& cx, int r, int) {
 }
 
 DumpRow historyRow(Context& cx, int r, int) {
-  if (r == 1) return {r, "header", {{"lastHistoryRecord", num(defineSalesHistoryHeader(cx, kDumpChannel).lastHistoryRecord.int16())}}};
+  if (r == 1)
+    return {r,
+            "header",
+            {{"lastHistoryRecord", num(defineSalesHistoryHeader(cx, kDumpChannel).lastHistoryRecord.int16())}}};
   SalesHistoryEntry e = defineSalesHistoryEntry(cx, kDumpChannel);
   return {r,
           "entry",
@@ -209,7 +213,8 @@ const std::vector<FileFormat>& formats() {
       {"PRODTABL.QDX", kProductRecordLength, productRow},
       {"CONTROL.QDX", 64, controlRow},
       {"CUSTID.QDX", kIdIndexRecordLength, [](Context& cx, int r, int n) { return indexRow(IndexKind::Id, cx, r, n); }},
-      {"CUSNAME.QDX", kNameIndexRecordLength, [](Context& cx, int r, int n) { return indexRow(IndexKind::Name, cx, r, n); }},
+      {"CUSNAME.QDX", kNameIndexRecordLength,
+       [](Context& cx, int r, int n) { return indexRow(IndexKind::Name, cx, r, n); }},
       {"DEGDAYS.QDX", kDegreeDayRecordLength, degreeDayRow},
       {"SALEHIST", kServiceHistoryRecordLength, historyRow},
       {"POPAPP.EXE", 32, textRecordRow},
@@ -304,8 +309,8 @@ std::vector<DumpRow> decodeFile(ToolSession& session, const std::string& fileNam
   if (std::fmod(length, format->recordLength) != 0) {
     closeFile(cx, kDumpChannel);
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%s: %.0f bytes is not a whole number of %d-byte records", fileName.c_str(),
-                  length, format->recordLength);
+    std::snprintf(buf, sizeof buf, "%s: %.0f bytes is not a whole number of %d-byte records", fileName.c_str(), length,
+                  format->recordLength);
     throw ToolError(buf);
   }
   int count = recordCount(cx, kDumpChannel);

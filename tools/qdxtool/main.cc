@@ -55,7 +55,8 @@ int run(const std::vector<std::string>& args) {
       const std::string& value = args[i + 1];
       long long n = 0;
       if (args[i] == "--today") {
-        if (!qdx::tool::parseToday(value, options)) throw UsageError{"--today wants a date MM/DD/YYYY from 1982 to 2079"};
+        if (!qdx::tool::parseToday(value, options))
+          throw UsageError{"--today wants a date MM/DD/YYYY from 1982 to 2079"};
       } else if (args[i] == "--customers") {
         if (!wholeNumber(value, 1, qdx::tool::kMaxDemoCustomers, n))
           throw UsageError{"--customers wants a number from 1 to " + std::to_string(qdx::tool::kMaxDemoCustomers)};
@@ -81,9 +82,12 @@ int run(const std::vector<std::string>& args) {
     if (args.size() < 2 || args.size() > 3) throw UsageError{"dump needs one file"};
     qdx::tool::DumpFormat format = qdx::tool::DumpFormat::Text;
     if (args.size() == 3) {
-      if (args[2] == "--csv") format = qdx::tool::DumpFormat::Csv;
-      else if (args[2] == "--json") format = qdx::tool::DumpFormat::Json;
-      else throw UsageError{"unknown option " + args[2]};
+      if (args[2] == "--csv")
+        format = qdx::tool::DumpFormat::Csv;
+      else if (args[2] == "--json")
+        format = qdx::tool::DumpFormat::Json;
+      else
+        throw UsageError{"unknown option " + args[2]};
     }
     qdx::tool::runDump(args[1], format, std::cout);
     return 0;
