@@ -72,14 +72,10 @@ struct NameList {
   std::string prefix() const { return rec.nameKey.text().substr(0, searchText.size()); }
   bool matches() const { return prefix() == searchText; }
 
+  // Rows 2 to 20 from column kWindowColumn, the search text on row 3.
   void drawWindow() {
-    std::string across(60, static_cast<char>(box::kHorizontal));
-    writeAt(cx, 2, kWindowColumn, box::kTopLeft + across + box::kTopRight);
-    std::string title = "  SEARCHING FOR " + searchText + std::string(60, ' ');
-    writeAt(cx, 3, kWindowColumn, box::kVertical + title.substr(0, 60) + box::kVertical);
-    for (int row = kFirstRow; row <= kLastRow; ++row)
-      writeAt(cx, row, kWindowColumn, box::kVertical + std::string(60, ' ') + box::kVertical);
-    writeAt(cx, 20, kWindowColumn, box::kBottomLeft + across + box::kBottomRight);
+    drawBoxAt(cx, 2, kWindowColumn, 60, 20 - 2 - 1);
+    writeAt(cx, 3, kWindowColumn + 1, ("  SEARCHING FOR " + searchText).substr(0, 60));
   }
 
   // Binary search for a record that begins with searchText; false when none does.

@@ -47,12 +47,16 @@ void drawBox(Context& cx) {
           box::kBottomLeft + run(box::kHorizontal, cx.boxWidth) + box::kBottomRight);
 }
 
-void openMessageBox(Context& cx) {
-  cx.boxTop = 22;
-  cx.boxLeft = 1;
-  cx.boxWidth = 77;
-  cx.boxHeight = 1;
+void drawBoxAt(Context& cx, int top, int left, int width, int height) {
+  cx.boxTop = top;
+  cx.boxLeft = left;
+  cx.boxWidth = width;
+  cx.boxHeight = height;
   drawBox(cx);
+}
+
+void openMessageBox(Context& cx) {
+  drawBoxAt(cx, 22, 1, 77, 1);
   placeCursor(cx, 23, 3);
 }
 

@@ -31,6 +31,9 @@ void drawMainFrame(Context& cx);
 // boxHeight + 2 rows high, its inside blanked. Does not change colours.
 void drawBox(Context& cx);
 
+// drawBox with its four values set first: the window of a pop-up.
+void drawBoxAt(Context& cx, int top, int left, int width, int height);
+
 // The message box of rows 22 to 24, columns 1 to 79; leaves the cursor at
 // row 23, column 3.
 void openMessageBox(Context& cx);

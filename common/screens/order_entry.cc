@@ -28,11 +28,7 @@ void useWindowColors(Context& cx) { setColors(cx, kWindowColor, kWindowBackgroun
 void openOrderWindow(Context& cx) {
   saveScreenRegion(cx);
   useWindowColors(cx);
-  cx.boxTop = 3;
-  cx.boxLeft = 10;
-  cx.boxWidth = 60;
-  cx.boxHeight = 7;
-  drawBox(cx);
+  drawBoxAt(cx, 3, 10, 60, 7);
   writeAt(cx, 4, 13, "CUSTOMER: ");
 }
 

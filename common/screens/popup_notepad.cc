@@ -89,11 +89,7 @@ void saveNotePad(Context& cx, const std::string& name, const NotePad& pad) {
 
 void runNotePad(Context& cx, const PopColors& colors) {
   usePopColors(cx, colors);
-  cx.boxTop = 1;
-  cx.boxLeft = 40;
-  cx.boxWidth = 39;
-  cx.boxHeight = 20;
-  drawBox(cx);
+  drawBoxAt(cx, 1, 40, 39, 20);
   writeAt(cx, 2, 41, "Enter Notepad File Name ");
   editFieldAt(cx, 2, 65, "note.pad    ", 12);
   const std::string name = trim(cx.fieldText);

@@ -52,11 +52,7 @@ int askChoice(Context& cx, const PopColors& colors) {
 // Typewriter (4): every line typed goes to the printer as it is left.
 void runTypewriter(Context& cx, const PopColors& colors) {
   usePopColors(cx, colors);
-  cx.boxTop = 1;
-  cx.boxLeft = 1;
-  cx.boxWidth = 78;
-  cx.boxHeight = 3;
-  drawBox(cx);
+  drawBoxAt(cx, 1, 1, 78, 3);
   writeAt(cx, 2, 30, "TYPEWRITER MODE");
   for (;;) {
     editFieldAt(cx, 4, 2, "", 78);
